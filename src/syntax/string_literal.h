@@ -1,0 +1,34 @@
+// String literals as attribute values, and the Rust syntax written inside them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "syntax/cursor.h"
+#include "syntax/type.h"
+
+namespace vorlo::syntax {
+
+struct StringLiteral {
+  std::string value;
+  std::string suffix;
+  Span span = Span::CallSite;
+};
+
+// The string literal that `expr` is, inside any number of invisible groups.
+std::optional<StringLiteral> as_string_literal(const Expr& expr);
+
+// The tokens inside `literal`, all at its span.
+Cursor lex_contents(const StringLiteral& literal);
+
+void expect_no_suffix(const StringLiteral& literal);
+
+// What `parse` makes of all the tokens inside `literal`.
+template <class Parse>
+auto parse_contents(const StringLiteral& literal, const Parse& parse) {
+  auto node = parse_whole(lex_contents(literal), parse);
+  expect_no_suffix(literal);
+  return node;
+}
+
+}  // namespace vorlo::syntax
