@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorlo {
+
+enum class DeriveKind { Serialize, Deserialize };
+
+}  // namespace vorlo
