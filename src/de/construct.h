@@ -1,0 +1,49 @@
+// Building the deserialized value.
+#pragma once
+
+#include <optional>
+
+#include "de/parameters.h"
+#include "tokens/quote.h"
+
+namespace vorlo::de {
+
+// `path { a: value, b: value }`, `path(value, value)` or `path`, with `value_of` each field.
+template <class ValueOf>
+Tokens construct(const Tokens& path, ast::Shape shape, ast::Fields fields,
+                 const ValueOf& value_of) {
+  if (shape == ast::Shape::Unit) return path;
+  if (shape != ast::Shape::Struct) {
+    const Tokens values = join(fields, ",", value_of);
+    return QUOTE("@path(@values)", path, values);
+  }
+  const Tokens members = join(fields, ",", [&](const ast::Field& field) {
+    const auto value = value_of(field);
+    return QUOTE("@member: @value", field.member, value);
+  });
+  return QUOTE("@path { @members }", path, members);
+}
+
+// `Enum::Variant`
+Tokens variant_path(const Parameters& params, const Ident& variant);
+
+// The path that builds the struct, or `variant`, from its fields. A remote type with getters has
+// private fields, so that is the local copy, and `into_value` converts it.
+Tokens constructor(const Parameters& params, const std::optional<Ident>& variant);
+Tokens into_value(const Parameters& params, const Tokens& constructed);
+
+// The variant's shape in data: a newtype whose field is skipped holds nothing.
+ast::Shape deserialized_shape(const ast::Variant& variant);
+
+// The value of a variant whose shape in data is unit.
+Tokens empty_variant(const Parameters& params, const ast::Variant& variant,
+                     const attr::Container& attrs);
+
+// `(A, B)`: what a variant's `deserialize_with` function returns. One field gives `(A)`, no tuple.
+Tokens field_types(const ast::Variant& variant);
+
+// A closure from that to the variant, or from a `__DeserializeWith` that holds it.
+Tokens unwrap_to_variant_closure(const Parameters& params, const ast::Variant& variant,
+                                 bool with_wrapper);
+
+}  // namespace vorlo::de

@@ -1,0 +1,122 @@
+#include "de/expand.h"
+
+#include "de/construct.h"
+#include "de/enum_.h"
+#include "de/identifier.h"
+#include "de/missing.h"
+#include "de/preconditions.h"
+#include "de/struct_.h"
+#include "de/tuple.h"
+#include "de/unit.h"
+#include "de/visitor.h"
+#include "deprecated.h"
+#include "dummy.h"
+#include "front_end.h"
+#include "pretend.h"
+#include "tokens/quote.h"
+
+namespace vorlo::de {
+namespace {
+
+using fragment::Snippet;
+
+Tokens transparent_member(const ast::Field& field) {
+  const attr::Default& default_ = field.attrs.default_;
+  if (field.attrs.transparent) return QUOTE("__transparent");
+  if (default_.kind == attr::Default::Kind::Path) return call_default(default_.path);
+  if (default_.is_none()) return QUOTE("_vorlo::__private229::PhantomData");
+  return QUOTE("_vorlo::__private229::Default::default()");
+}
+
+Snippet transparent_body(const Parameters& params, const ast::Data& data) {
+  const ast::Field& field = data.transparent_field();
+  const Tokens deserialize = field.attrs.deserialize_with
+                                 ? to_tokens(*field.attrs.deserialize_with)
+                                 : QUOTE_AT(field.span(), "_vorlo::Deserialize::deserialize");
+  const Tokens value =
+      construct(to_tokens(params.this_value), ast::Shape::Struct, data.fields, transparent_member);
+  return Snippet::statements(QUOTE(
+      "_vorlo::__private229::Result::map(@deserialize(__deserializer), |__transparent| @value)",
+      deserialize, value));
+}
+
+Snippet from_body(const TokenRange& type) {
+  return Snippet::statements(QUOTE(R"(
+    _vorlo::__private229::Result::map(
+        <@type as _vorlo::Deserialize>::deserialize(__deserializer),
+        _vorlo::__private229::From::from
+    )
+  )",
+                                   type));
+}
+
+Snippet try_from_body(const TokenRange& type) {
+  return Snippet::statements(QUOTE(R"(
+    _vorlo::__private229::Result::and_then(
+        <@type as _vorlo::Deserialize>::deserialize(__deserializer),
+        |v| _vorlo::__private229::TryFrom::try_from(v).map_err(_vorlo::de::Error::custom)
+    )
+  )",
+                                   type));
+}
+
+Snippet select_body(const ast::Container& container, const Parameters& params) {
+  const attr::Container& attrs = container.attrs;
+  const ast::Data& data = container.data;
+  if (attrs.transparent) return transparent_body(params, data);
+  if (attrs.from) return from_body(*attrs.from);
+  if (attrs.try_from) return try_from_body(*attrs.try_from);
+  if (attrs.identifier != attr::IdentifierKind::None) {
+    return identifier::deserialize_custom(params, data.variants, attrs);
+  }
+  if (data.is_enum()) return enum_::deserialize(params, data.variants, attrs);
+  if (data.shape == ast::Shape::Unit) return unit::deserialize(params, attrs);
+  if (data.shape == ast::Shape::Struct) {
+    return struct_::deserialize(params, data.fields, attrs, {struct_::StructMode::Kind::Struct});
+  }
+  return tuple::deserialize(params, data.fields, attrs, {tuple::TupleMode::Kind::Tuple});
+}
+
+// We may not implement a foreign trait for a foreign type, so the local copy gets a function.
+Tokens remote_fn(const ast::Container& container, const Parameters& params,
+                 const fragment::Body& body) {
+  const Tokens type_generics = syntax::type_generics(params.generics);
+  const Tokens pretence = pretend::pretend_used(container, params.is_packed);
+  const Tokens deserialize =
+      deserialize_fn({}, QUOTE("@remote @type_generics", container.attrs.remote, type_generics),
+                     params.de_lifetime(), QUOTE("@pretence @body", pretence, body));
+  return QUOTE("@visibility @deserialize", container.syntax.visibility, deserialize);
+}
+
+Tokens impl_block(const ast::Container& container, const Parameters& params) {
+  const bool is_remote = container.attrs.remote.has_value();
+  const Lifetime de_lifetime = params.de_lifetime();
+  const fragment::Body body{select_body(container, params)};
+  const Tokens function = is_remote
+                              ? remote_fn(container, params, body)
+                              : deserialize_fn({}, QUOTE("Self"), de_lifetime, to_tokens(body));
+  const Tokens trait_for =
+      is_remote ? Tokens() : QUOTE("_vorlo::Deserialize<@de_lifetime> for", de_lifetime);
+  const Tokens allow_deprecated = deprecated::allow_deprecated(container.syntax);
+  const SplitGenerics split = split_generics(params);
+  return QUOTE(R"(
+    #[automatically_derived]
+    @allow_deprecated
+    impl @de_impl_generics @trait_for @ident @type_generics @where_clause {
+        @function
+    }
+  )",
+               allow_deprecated, split.de_impl_generics, trait_for, params.ident,
+               split.type_generics, split.where_clause, function);
+}
+
+}  // namespace
+
+Tokens expand_derive_deserialize(syntax::DeriveInput& input) {
+  const ast::Container container =
+      checked_model(input, DeriveKind::Deserialize, check_preconditions);
+  return dummy::wrap_in_const(container.attrs.crate,
+                              impl_block(container, Parameters::of(container)));
+}
+
+}  // namespace vorlo::de

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "syntax/item.h"
+
+namespace vorlo::de {
+
+// The `Deserialize` impl for `input`. Throws all of the item's mistakes as one `syntax::Error`.
+Tokens expand_derive_deserialize(syntax::DeriveInput& input);
+
+}  // namespace vorlo::de

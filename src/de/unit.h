@@ -1,0 +1,11 @@
+#pragma once
+
+#include "de/parameters.h"
+#include "fragment.h"
+
+namespace vorlo::de::unit {
+
+// Reads a unit struct from `__deserializer`.
+fragment::Snippet deserialize(const Parameters& params, const attr::Container& attrs);
+
+}  // namespace vorlo::de::unit
