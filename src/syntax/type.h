@@ -75,16 +75,16 @@ struct Type {
   };
 
   Kind kind = Kind::Infer;
-  TokenRange tokens{};
+  TokenRange tokens;
   // The one type inside an Array, Group, Parenthesized, Pointer, Reference or Slice; the elements
   // of a Tuple; the parameter types and then the return type of a BareFunction.
-  std::vector<Type> elements{};
-  QualifiedPath path{};                // Path
-  Bounds bounds{};                     // ImplTrait, TraitObject
-  Expr length{};                       // Array
-  TokenRange macro_arguments{};        // Macro
-  std::optional<Lifetime> lifetime{};  // Reference
-  bool is_mut = false;                 // Reference
+  std::vector<Type> elements;
+  QualifiedPath path;                // Path
+  Bounds bounds;                     // ImplTrait, TraitObject
+  Expr length;                       // Array
+  TokenRange macro_arguments;        // Macro
+  std::optional<Lifetime> lifetime;  // Reference
+  bool is_mut = false;               // Reference
 };
 
 struct GenericArgument {
