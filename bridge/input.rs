@@ -1,11 +1,12 @@
 //! The compiler's tokens, laid flat.
 
-use crate::abi::{Delimiter, Flat, Kind, Token};
+use crate::abi::{Chunk, Delimiter, Kind, Slice, Token};
 use proc_macro::{Spacing, Span, TokenStream, TokenTree};
 use std::fmt::Write;
 
 pub struct Input {
-    pub flat: Flat,
+    tokens: Vec<Token>,
+    text: String,
     /// What the span numbers stand for. Number 0 is the call site.
     pub spans: Vec<Span>,
     /// The token whose origin is `n` is at `n - 1`.
@@ -16,7 +17,8 @@ impl Input {
     /// Does not recurse, so no depth of nesting overflows the stack.
     pub fn new(item: TokenStream) -> Self {
         let mut input = Input {
-            flat: Flat::default(),
+            tokens: Vec::new(),
+            text: String::new(),
             spans: vec![Span::call_site()],
             originals: Vec::new(),
         };
@@ -25,12 +27,12 @@ impl Input {
         loop {
             if let Some(tree) = trees.next() {
                 if let TokenTree::Group(group) = &tree {
-                    enclosing.push((input.flat.tokens.len(), trees));
+                    enclosing.push((input.tokens.len(), trees));
                     trees = group.stream().into_iter();
                 }
                 input.push(tree);
             } else if let Some((group, rest)) = enclosing.pop() {
-                input.flat.tokens[group].length = narrow(input.flat.tokens.len() - group - 1);
+                input.tokens[group].length = narrow(input.tokens.len() - group - 1);
                 trees = rest;
             } else {
                 return input;
@@ -38,8 +40,15 @@ impl Input {
         }
     }
 
+    pub fn lend(&self) -> Chunk<'_> {
+        Chunk {
+            tokens: Slice::lend(&self.tokens),
+            text: Slice::lend(self.text.as_bytes()),
+        }
+    }
+
     fn push(&mut self, tree: TokenTree) {
-        let text_start = self.flat.text.len();
+        let text_start = self.text.len();
         let mut token = Token {
             kind: Kind::Ident,
             delimiter: Delimiter::Invisible,
@@ -69,10 +78,10 @@ impl Input {
             }
         }
         if !matches!(tree, TokenTree::Group(_)) {
-            write!(self.flat.text, "{tree}").expect("a string accepts any text");
-            token.length = narrow(self.flat.text.len() - text_start);
+            write!(self.text, "{tree}").expect("a string accepts any text");
+            token.length = narrow(self.text.len() - text_start);
         }
-        self.flat.tokens.push(token);
+        self.tokens.push(token);
         self.originals.push(tree);
     }
 

@@ -2,66 +2,78 @@
 //!
 //! Cargo builds this crate unoptimised and it sees every generated token, so the loops are plain.
 
-use crate::abi::{Delimiter, Flat, Kind, Token};
+use crate::abi::{Chunk, Delimiter, Kind, Token};
 use crate::input::Input;
 use proc_macro::{Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use std::{mem, str};
 
-/// A group that is being filled.
+/// Few groups hold more trees than this.
+const TYPICAL_GROUP: usize = 32;
+
+/// A group that is being filled, and the state of the one around it.
 struct Open {
     token: Token,
-    end: usize,
-    outer: Vec<TokenTree>,
+    outer_trees: Vec<TokenTree>,
+    outer_end: usize,
 }
 
 /// Does not recurse, so no depth of nesting overflows the stack.
-pub fn rebuild(flat: &Flat, input: &Input) -> TokenStream {
-    let (tokens, spans): (&[Token], &[Span]) = (&flat.tokens, &input.spans);
+pub fn rebuild(chunks: &[Chunk], input: &Input) -> TokenStream {
+    let spans: &[Span] = &input.spans;
     let mut trees = Vec::new();
-    let mut enclosing: Vec<Open> = Vec::new();
-    let mut index = 0;
-    let mut end = tokens.len();
-    loop {
-        while index < end {
-            let token = tokens[index];
-            index += 1;
+    let mut open: Vec<Open> = Vec::new();
+    // Positions in the whole stream: of the next token, of the end of the innermost open group, and
+    // of the end of the last original group, whose contents come with it.
+    let (mut next, mut end, mut original_end) = (0, usize::MAX, 0);
+    for chunk in chunks {
+        let text = str::from_utf8(chunk.text.get()).expect("spellings are UTF-8");
+        let mut rest = chunk.tokens.get();
+        while let [token, after @ ..] = rest {
+            rest = after;
+            next += 1;
+            let span = spans[token.span as usize];
             match token.kind {
+                _ if next <= original_end => {}
                 Kind::Group if token.origin == 0 => {
-                    let outer = std::mem::take(&mut trees);
-                    enclosing.push(Open { token, end, outer });
-                    end = index + token.length as usize;
+                    open.push(Open {
+                        token: *token,
+                        outer_trees: mem::replace(&mut trees, Vec::with_capacity(TYPICAL_GROUP)),
+                        outer_end: end,
+                    });
+                    end = next + token.length as usize;
                 }
                 Kind::Group => {
                     trees.push(original(token, input));
-                    index += token.length as usize;
+                    original_end = next + token.length as usize;
                 }
-                _ if token.origin == 0 => {
-                    trees.push(new_leaf(token, &flat.text, spans[token.span as usize]));
-                }
+                _ if token.origin == 0 => trees.push(new_leaf(token, text, span)),
                 _ => {
                     let mut leaf = original(token, input);
-                    leaf.set_span(spans[token.span as usize]);
+                    leaf.set_span(span);
                     trees.push(leaf);
                 }
             }
+            while next == end {
+                let Open {
+                    token,
+                    outer_trees,
+                    outer_end,
+                } = open.pop().expect("a group ends here");
+                let contents = mem::replace(&mut trees, outer_trees);
+                trees.push(new_group(&token, contents, spans[token.span as usize]));
+                end = outer_end;
+            }
         }
-        let stream = trees.into_iter().collect();
-        let Some(open) = enclosing.pop() else {
-            return stream;
-        };
-        (trees, end) = (open.outer, open.end);
-        trees.push(new_group(
-            open.token,
-            stream,
-            spans[open.token.span as usize],
-        ));
     }
+    TokenStream::from_iter(trees)
 }
 
-fn original(token: Token, input: &Input) -> TokenTree {
+fn original(token: &Token, input: &Input) -> TokenTree {
     input.originals[token.origin as usize - 1].clone()
 }
 
-fn new_leaf(token: Token, text: &str, span: Span) -> TokenTree {
+#[inline(always)]
+fn new_leaf(token: &Token, text: &str, span: Span) -> TokenTree {
     let start = token.text_start as usize;
     if let Kind::Punct = token.kind {
         let spacing = if token.is_joint {
@@ -87,14 +99,14 @@ fn new_leaf(token: Token, text: &str, span: Span) -> TokenTree {
     })
 }
 
-fn new_group(token: Token, contents: TokenStream, span: Span) -> TokenTree {
+fn new_group(token: &Token, contents: Vec<TokenTree>, span: Span) -> TokenTree {
     let delimiter = match token.delimiter {
         Delimiter::Parenthesis => proc_macro::Delimiter::Parenthesis,
         Delimiter::Brace => proc_macro::Delimiter::Brace,
         Delimiter::Bracket => proc_macro::Delimiter::Bracket,
         Delimiter::Invisible => proc_macro::Delimiter::None,
     };
-    let mut group = Group::new(delimiter, contents);
+    let mut group = Group::new(delimiter, TokenStream::from_iter(contents));
     group.set_span(span);
     TokenTree::Group(group)
 }

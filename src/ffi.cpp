@@ -2,33 +2,45 @@
 
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "lib.h"
 
 namespace vorlo::ffi {
 namespace {
 
-Text lend(std::string_view text) { return {text.data(), text.size()}; }
+template <class Container>
+Slice<typename Container::value_type> lend(const Container& elements) {
+  return {elements.data(), elements.size()};
+}
+
+template <class Container>
+Container copy(Slice<typename Container::value_type> slice) {
+  return {slice.data, slice.data + slice.size};
+}
 
 }  // namespace
 
-void run(Tokens (*derive)(Tokens), Stream input, Reply reply) noexcept {
+void run(Tokens (*derive)(Tokens), LentChunk input, Reply reply) noexcept {
   try {
     const Tokens output =
-        derive(Tokens({input.tokens, input.token_count}, {input.text.data, input.text.size}));
-    reply.output(reply.context, {output.all().data(), output.size(), lend(output.text())});
+        derive(Tokens({copy<std::vector<Token>>(input.tokens), copy<std::string>(input.text)}));
+    std::vector<LentChunk> chunks;
+    for (const Chunk* chunk : output.chunks())
+      chunks.push_back({lend(chunk->tokens), lend(chunk->text)});
+    reply.output(reply.context, lend(chunks));
   } catch (const std::exception& failure) {
-    reply.failure(reply.context, lend(failure.what()));
+    reply.failure(reply.context, lend(std::string_view(failure.what())));
   } catch (...) {
-    reply.failure(reply.context, lend("internal error: unknown exception"));
+    reply.failure(reply.context, lend(std::string_view("internal error: unknown exception")));
   }
 }
 
-void vorlo_derive_serialize(Stream input, Reply reply) noexcept {
+void vorlo_derive_serialize(LentChunk input, Reply reply) noexcept {
   run(derive_serialize, input, reply);
 }
 
-void vorlo_derive_deserialize(Stream input, Reply reply) noexcept {
+void vorlo_derive_deserialize(LentChunk input, Reply reply) noexcept {
   run(derive_deserialize, input, reply);
 }
 

@@ -9,31 +9,30 @@
 
 namespace vorlo::ffi {
 
-struct Text {
-  const char* data;
+template <class Element>
+struct Slice {
+  const Element* data;
   std::size_t size;
 };
 
-// The two halves of a `Tokens`.
-struct Stream {
-  const Token* tokens;
-  std::size_t token_count;
-  Text text;
+struct LentChunk {
+  Slice<Token> tokens;
+  Slice<char> text;
 };
 
 // Exactly one of the two functions is called, once, with `context`. Neither may unwind.
 struct Reply {
   void* context;
-  void (*output)(void* context, Stream tokens);
-  void (*failure)(void* context, Text message);
+  void (*output)(void* context, Slice<LentChunk> chunks);
+  void (*failure)(void* context, Slice<char> message);
 };
 
 // Runs `derive`. Whatever it throws becomes the failure.
-void run(Tokens (*derive)(Tokens), Stream input, Reply reply) noexcept;
+void run(Tokens (*derive)(Tokens), LentChunk input, Reply reply) noexcept;
 
 extern "C" {
-void vorlo_derive_serialize(Stream input, Reply reply) noexcept;
-void vorlo_derive_deserialize(Stream input, Reply reply) noexcept;
+void vorlo_derive_serialize(LentChunk input, Reply reply) noexcept;
+void vorlo_derive_deserialize(LentChunk input, Reply reply) noexcept;
 }
 
 }  // namespace vorlo::ffi

@@ -1,5 +1,7 @@
 #include "internals/receiver.h"
 
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "internals/respan.h"

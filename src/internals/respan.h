@@ -5,6 +5,9 @@
 namespace vorlo::respan {
 
 // The same tokens, all at `span`.
-Tokens respan(Tokens tokens, Span span);
+inline Tokens respan(Tokens tokens, Span span) {
+  tokens.set_spans(0, span);
+  return tokens;
+}
 
 }  // namespace vorlo::respan

@@ -33,12 +33,10 @@ Cursor::Cursor(TokenRange tokens, Span end_span, std::vector<std::size_t>* loose
 
 bool Cursor::at(std::string_view text) const {
   if (at(TokenKind::Ident)) return source().spelling(position_) == text;
-  if (position_ + text.size() > tokens_.end()) return false;
+  if (!at(TokenKind::Punct) || position_ + text.size() > tokens_.end()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const Token& token = source()[position_ + i];
-    if (token.kind != TokenKind::Punct || source().text()[token.text_start] != text[i])
-      return false;
-    if (token.spacing == Spacing::Alone && i + 1 < text.size()) return false;
+    if (source().spelling(position_ + i) != text.substr(i, 1)) return false;
+    if (source()[position_ + i].spacing == Spacing::Alone && i + 1 < text.size()) return false;
   }
   return true;
 }

@@ -135,8 +135,9 @@ DeriveInput parse_derive_input(Tokens tokens) {
   // The compiler ignores an invisible group that comes back from a macro, so those that matter
   // print as parentheses. The tree, already built, still describes what the user wrote.
   for (const std::size_t group : loose_groups) {
-    (*source)[group].delimiter = Delimiter::Parenthesis;
-    (*source)[group].origin = Origin::Generated;
+    Token& token = source->edit(group);
+    token.delimiter = Delimiter::Parenthesis;
+    token.origin = Origin::Generated;
   }
   return item;
 }

@@ -22,7 +22,7 @@ void copy_edited(const TokenRange& range, EditsByPosition& pending, Tokens& out)
     }
     if (next_edit < tree_end) {
       const std::size_t group = out.open_group(source[index].delimiter, source[index].span);
-      out[group].close_span = source[index].close_span;
+      out.edit(group).close_span = source[index].close_span;
       copy_edited(range.slice(index + 1, tree_end), pending, out);
       out.close_group(group);
     } else {

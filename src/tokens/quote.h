@@ -96,13 +96,14 @@ class Template {
   Tokens fill(Span span, std::initializer_list<Argument> arguments) const;
 
  private:
-  // Fills the tokens from `begin` up to `end`.
-  void fill(std::size_t begin, std::size_t end, Span span, const Argument* arguments,
-            Tokens& out) const;
+  struct Part;
 
-  Tokens tokens_;
-  // For each token, the argument whose hole starts there, or -1.
-  std::vector<int> holes_;
+  static std::vector<Part> split(const Tokens& lexed, std::size_t begin, std::size_t end,
+                                 const char* argument_names);
+  static void fill(const std::vector<Part>& parts, Span span, const Argument* arguments,
+                   Tokens& out);
+
+  std::vector<Part> parts_;
 };
 
 }  // namespace quote

@@ -28,7 +28,7 @@ struct Token {
   Span span = Span::CallSite;
   Span close_span = Span::CallSite;  // groups only: the closing delimiter
   Origin origin = Origin::Generated;
-  // Where the token's spelling starts in the text of its stream.
+  // Where the token's spelling starts in the text of its chunk.
   std::uint32_t text_start = 0;
   // For a group, how many of the following tokens are inside it; else the size of the spelling.
   std::uint32_t length = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +10,21 @@
 
 namespace vorlo {
 
-// A token stream, stored flat: a group is followed by its contents, and the spellings lie end to
-// end in one text. Splicing is a copy, and no operation needs to recurse.
+// Consecutive tokens, with their spellings end to end in one text.
+struct Chunk {
+  std::vector<Token> tokens;
+  std::string text;
+};
+
+// A token stream, stored flat: a group is followed by its contents, so no operation needs to
+// recurse.
+//
+// Generated code passes through a dozen templates on its way out. So that it is not copied by each,
+// a stream that grows long seals what it has into chunks, which are shared until one changes.
 class Tokens {
  public:
   Tokens();
-  Tokens(std::span<const Token> tokens, std::string_view text);
+  explicit Tokens(Chunk chunk);
   // Streams are made and dropped everywhere; out of line, these compile once.
   Tokens(const Tokens& other);
   Tokens(Tokens&& other) noexcept;
@@ -23,12 +32,10 @@ class Tokens {
   Tokens& operator=(Tokens&& other) noexcept;
   ~Tokens();
 
-  bool empty() const { return tokens_.empty(); }
-  std::size_t size() const { return tokens_.size(); }
-  const Token& operator[](std::size_t index) const { return tokens_[index]; }
-  Token& operator[](std::size_t index) { return tokens_[index]; }
-  std::span<const Token> all() const { return tokens_; }
-  std::string_view text() const { return text_; }
+  bool empty() const { return size() == 0; }
+  std::size_t size() const { return tail_start_ + tail_.tokens.size(); }
+  const Token& operator[](std::size_t index) const;
+  Token& edit(std::size_t index);
 
   // Empty for a group.
   std::string_view spelling(std::size_t index) const;
@@ -36,7 +43,8 @@ class Tokens {
   // The index after the token at `index` and, if that is a group, its contents.
   std::size_t tree_end(std::size_t index) const;
 
-  void reserve(std::size_t tokens, std::size_t text_size);
+  // All the tokens, in order. A group may start in one chunk and end in another.
+  std::vector<const Chunk*> chunks() const;
 
   // Appends an identifier, a punctuation character or a literal.
   void push(Token token, std::string_view spelling);
@@ -52,14 +60,31 @@ class Tokens {
   void append(const Tokens& other, std::size_t begin, std::size_t end);
   Tokens& operator+=(const Tokens& other);
 
+  // Moves the tokens from `begin` on to `span`.
+  void set_spans(std::size_t begin, Span span);
+
   // Keeps a final punctuation character from fusing with whatever is appended next.
   void end_operator();
 
  private:
-  std::size_t text_start(std::size_t index) const;
+  struct Sealed {
+    std::size_t start;
+    std::shared_ptr<Chunk> chunk;
+  };
+  struct Place {
+    const Chunk& chunk;
+    std::size_t offset;
+  };
 
-  std::vector<Token> tokens_;
-  std::string text_;
+  Place locate(std::size_t index) const;
+  // Which of `sealed_` holds `index`.
+  std::size_t sealed_index(std::size_t index) const;
+  void push_sealed(std::shared_ptr<Chunk> chunk);
+  void seal_tail();
+
+  std::vector<Sealed> sealed_;
+  std::size_t tail_start_ = 0;
+  Chunk tail_;
 };
 
 // Everything that can stand in generated code has an overload of `print_tokens`.

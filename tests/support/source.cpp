@@ -71,12 +71,12 @@ class Builder {
   void open(Delimiter delimiter, std::size_t lexed_index) {
     const Origin origin = next_origin();
     const std::size_t group = source_.tokens.open_group(delimiter, locate(opener(delimiter)));
-    source_.tokens[group].origin = origin;
+    source_.tokens.edit(group).origin = origin;
     open_.push_back({group, lexed_.tree_end(lexed_index)});
   }
 
   void close() {
-    Token& group = source_.tokens[open_.back().index];
+    Token& group = source_.tokens.edit(open_.back().index);
     group.close_span = locate(closer(group.delimiter));
     source_.extents[static_cast<std::size_t>(group.span)].end = position_;
     source_.tokens.close_group(open_.back().index);

@@ -74,13 +74,14 @@ TEST(Boundary, TurnsABugIntoAFailure) {
     return tokens;
   };
   std::string failure;
-  ffi::run(forgets_to_check, {},
-           {.context = &failure,
-            .output = [](void*, ffi::Stream) { ADD_FAILURE() << "there is no output"; },
-            .failure =
-                [](void* context, ffi::Text message) {
-                  static_cast<std::string*>(context)->assign(message.data, message.size);
-                }});
+  ffi::run(
+      forgets_to_check, {},
+      {.context = &failure,
+       .output = [](void*, ffi::Slice<ffi::LentChunk>) { ADD_FAILURE() << "there is no output"; },
+       .failure =
+           [](void* context, ffi::Slice<char> message) {
+             static_cast<std::string*>(context)->assign(message.data, message.size);
+           }});
   EXPECT_EQ(failure, "forgot to check for errors");
 }
 
