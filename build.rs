@@ -1,14 +1,12 @@
 //! Builds the C++ library with CMake and links it.
 
-use std::env;
 use std::process::Command;
+use std::{env, fs};
 
-const NO_CMAKE: &str =
-    "vorlo_derive needs CMake 3.18 or newer: install the `cmake` package and build again.";
-const NO_MAKE: &str =
-    "vorlo_derive needs a build tool for CMake: install the `make` package and build again.";
+const NO_CMAKE: &str = "building this crate needs CMake: install `cmake` 3.18 or newer.";
+const NO_MAKE: &str = "building this crate needs a build tool for CMake: install `make`.";
 const NO_COMPILER: &str =
-    "vorlo_derive needs a C++20 compiler: install `g++` 12 or `clang++` 14, or newer, and build again.";
+    "building this crate needs a C++20 compiler: install `g++` 12 or `clang++` 14, or newer.";
 
 fn main() {
     println!("cargo::rerun-if-changed=CMakeLists.txt");
@@ -21,17 +19,12 @@ fn main() {
 }
 
 fn build() -> Result<(), String> {
-    let out = cargo_variable("OUT_DIR");
-    let build = format!("{out}/build");
-    // Always optimised: cargo would build a macro for debugging, which only slows the compiler.
-    cmake(&[
-        "-S",
-        &cargo_variable("CARGO_MANIFEST_DIR"),
-        "-B",
-        &build,
-        "-DCMAKE_BUILD_TYPE=Release",
-        "-DCMAKE_UNITY_BUILD=ON",
-    ])?;
+    let build = cargo_variable("OUT_DIR") + "/build";
+    configure(&build).or_else(|_| {
+        // CMake refuses a cache that was made at another path, as after a project has been moved.
+        fs::remove_dir_all(&build).ok();
+        configure(&build)
+    })?;
     cmake(&["--build", &build, "--parallel", &cargo_variable("NUM_JOBS")])?;
 
     let cxx_runtime = match cargo_variable("CARGO_CFG_TARGET_OS").as_str() {
@@ -42,6 +35,19 @@ fn build() -> Result<(), String> {
     println!("cargo::rustc-link-lib=static=vorlo_derive_core");
     println!("cargo::rustc-link-lib={cxx_runtime}");
     Ok(())
+}
+
+/// Always optimised: cargo would build a macro for debugging, which only slows the compiler down.
+fn configure(build: &str) -> Result<(), String> {
+    let source = cargo_variable("CARGO_MANIFEST_DIR");
+    cmake(&[
+        "-S",
+        &source,
+        "-B",
+        build,
+        "-DCMAKE_BUILD_TYPE=Release",
+        "-DCMAKE_UNITY_BUILD=ON",
+    ])
 }
 
 fn cargo_variable(name: &str) -> String {

@@ -44,7 +44,7 @@ fn fragments_keep_their_precedence() {
             struct Arrays([u8; 2 * $n], [u8; Self::TWO * $n]);
 
             #[derive(Serialize)]
-            #[repr($repr)]
+            #[repr(C, $repr)]
             struct Object<'a>(u8, #[vorlo(serialize_with = "debug")] &'a $object);
         };
     }

@@ -135,6 +135,7 @@ std::vector<WherePredicate> parse_where_predicates(Cursor& input) {
 }
 
 Bounds parse_bounds(Cursor& input, Plus plus) {
+  const Cursor::Nesting nesting(input);
   Bounds bounds;
   const std::size_t start = input.position();
   while (!bounds.ends_in_bound && at_bound(input)) {

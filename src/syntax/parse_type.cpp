@@ -85,7 +85,6 @@ void parse_bare_function(Cursor& input, Type& type) {
 
 // After any `dyn`, `impl` or `for<...>`.
 void parse_bounded_type(Cursor& input, Plus plus, TypeKind kind, Type& type) {
-  const Cursor::Nesting nesting(input);
   type.kind = kind;
   type.bounds = parse_bounds(input, plus);
   if (type.bounds.traits.empty()) input.fail("a trait");

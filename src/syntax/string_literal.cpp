@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "syntax/error.h"
+#include "syntax/parse.h"
 #include "tokens/lexer.h"
 #include "tokens/unescape.h"
 
@@ -11,17 +12,19 @@ namespace vorlo::syntax {
 namespace {
 
 // The compiler first sees a string's tokens in our output, where a long enough chain, such as
-// `1 + 1 + ...` in a block that we only pass through, overflows its stack. So no type, path or
-// predicate in a string may be longer than this.
-constexpr std::size_t max_tokens_between_commas = 4096;
+// `1 + 1 + ...` in a block that we only pass through, overflows its stack.
+constexpr std::size_t max_node_tokens = 1536;
+constexpr std::size_t max_node_groups = 400;
 
-bool is_of_sane_size(const Tokens& tokens) {
-  std::size_t run_start = 0;
-  for (std::size_t i = 0; i < tokens.size(); i = tokens.tree_end(i)) {
-    if (tokens.spelling(i) == ",") run_start = i;
-    if (tokens.tree_end(i) - run_start > max_tokens_between_commas) return false;
+TokenRange limited(const TokenRange& node) {
+  std::size_t groups = 0;
+  for (std::size_t i = node.begin(); i < node.end(); ++i) {
+    if (node.source()[i].kind == TokenKind::Group) ++groups;
   }
-  return true;
+  if (node.end() - node.begin() > max_node_tokens || groups > max_node_groups) {
+    throw Error(node.spans(), "expected fewer tokens");
+  }
+  return node;
 }
 
 [[noreturn]] void fail_at(const StringLiteral& literal, const char* message) {
@@ -45,12 +48,34 @@ std::optional<StringLiteral> as_string_literal(const Expr& expr) {
 Cursor lex_contents(const StringLiteral& literal) {
   std::optional<Tokens> tokens = lex(literal.value, literal.span);
   if (!tokens) fail_at(literal, "expected a string of valid Rust tokens");
-  if (!is_of_sane_size(*tokens)) fail_at(literal, "expected a string of fewer tokens");
   return {TokenRange(std::move(*tokens)), literal.span};
 }
 
 void expect_no_suffix(const StringLiteral& literal) {
   if (!literal.suffix.empty()) fail_at(literal, "expected a string literal without a suffix");
+}
+
+TokenRange type_in(const StringLiteral& literal) {
+  return limited(parse_contents(literal, parse_type).tokens);
+}
+
+Path path_in(const StringLiteral& literal) {
+  Path path = parse_contents(literal, parse_path);
+  limited(path.tokens);
+  return path;
+}
+
+TokenRange expr_path_in(const StringLiteral& literal) {
+  const auto parse = [](Cursor& input) {
+    return parse_qualified_path(input, PathStyle::Expression);
+  };
+  return limited(parse_contents(literal, parse).path.tokens);
+}
+
+std::vector<WherePredicate> predicates_in(const StringLiteral& literal) {
+  std::vector<WherePredicate> predicates = parse_contents(literal, parse_where_predicates);
+  for (const WherePredicate& predicate : predicates) limited(predicate.tokens);
+  return predicates;
 }
 
 }  // namespace vorlo::syntax

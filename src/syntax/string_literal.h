@@ -3,9 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "syntax/cursor.h"
-#include "syntax/type.h"
+#include "syntax/generics.h"
 
 namespace vorlo::syntax {
 
@@ -30,5 +31,11 @@ auto parse_contents(const StringLiteral& literal, const Parse& parse) {
   expect_no_suffix(literal);
   return node;
 }
+
+// The same for the syntax that goes on into generated code, which may not be absurdly long.
+TokenRange type_in(const StringLiteral& literal);
+Path path_in(const StringLiteral& literal);
+TokenRange expr_path_in(const StringLiteral& literal);
+std::vector<WherePredicate> predicates_in(const StringLiteral& literal);
 
 }  // namespace vorlo::syntax

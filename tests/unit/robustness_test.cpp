@@ -59,8 +59,9 @@ TEST(Nesting, IsAnErrorAtAbsurdDepth) {
 
 // These we could pass on, but the compiler could not take them.
 TEST(Nesting, IsAnErrorAtAbsurdLengthInAString) {
-  for (const Nest& nest : {Nest{"1 + ", "1", ""}, Nest{"", "a", "::a"}, Nest{"{", "1", "}"}}) {
-    EXPECT_TRUE(is_rejected(format(R"(#[vorlo(from = "[u8; {}]")] struct S;)", nest(100'000))));
+  for (const Nest& nest :
+       {Nest{"1 + ", "1", ""}, Nest{"", "a", "::a::<A, B>"}, Nest{"{", "1", "}"}}) {
+    EXPECT_TRUE(is_rejected(format(R"(#[vorlo(from = "[u8; {}]")] struct S;)", nest(20'000))));
   }
 }
 

@@ -17,11 +17,12 @@ using syntax::Meta;
 // way to `failure` followed by the string.
 template <class Node>
 std::optional<Node> parse_lit(Ctxt& cx, Symbol keyword, const Meta& meta,
-                              Node (*parse)(syntax::Cursor&), const std::string& failure) {
+                              Node (*parse)(const syntax::StringLiteral&),
+                              const std::string& failure) {
   const std::optional<syntax::StringLiteral> literal = get_lit_str2(cx, keyword, keyword, meta);
   if (!literal) return std::nullopt;
   try {
-    return syntax::parse_contents(*literal, parse);
+    return parse(*literal);
   } catch (const syntax::Error&) {
     cx.error_spanned_by(literal->span, failure + debug_form(literal->value));
     return std::nullopt;
@@ -34,7 +35,7 @@ std::optional<Predicates> parse_lit_into_where(Ctxt& cx, Symbol keyword, Symbol 
   const std::optional<syntax::StringLiteral> literal = get_lit_str2(cx, keyword, key, meta);
   if (!literal) return Predicates{};
   try {
-    return syntax::parse_contents(*literal, syntax::parse_where_predicates);
+    return syntax::predicates_in(*literal);
   } catch (const syntax::Error& error) {
     cx.error_spanned_by(literal->span, error.first_message());
     return Predicates{};
@@ -98,19 +99,16 @@ std::optional<name::Name> get_name(Ctxt& cx, Symbol keyword, const Meta& meta) {
 }
 
 std::optional<TokenRange> parse_lit_into_ty(Ctxt& cx, Symbol keyword, const Meta& meta) {
-  const auto parse = [](syntax::Cursor& input) { return syntax::parse_type(input).tokens; };
-  return parse_lit(cx, keyword, meta, +parse, format("failed to parse type: {} = ", keyword.text));
+  return parse_lit(cx, keyword, meta, syntax::type_in,
+                   format("failed to parse type: {} = ", keyword.text));
 }
 
 std::optional<syntax::Path> parse_lit_into_path(Ctxt& cx, Symbol keyword, const Meta& meta) {
-  return parse_lit(cx, keyword, meta, syntax::parse_path, "failed to parse path: ");
+  return parse_lit(cx, keyword, meta, syntax::path_in, "failed to parse path: ");
 }
 
 std::optional<ExprPath> parse_lit_into_expr_path(Ctxt& cx, Symbol keyword, const Meta& meta) {
-  const auto parse = [](syntax::Cursor& input) {
-    return syntax::parse_qualified_path(input, syntax::PathStyle::Expression).path.tokens;
-  };
-  return parse_lit(cx, keyword, meta, +parse, "failed to parse path: ");
+  return parse_lit(cx, keyword, meta, syntax::expr_path_in, "failed to parse path: ");
 }
 
 std::optional<Default> get_default(Ctxt& cx, const Meta& meta) {
