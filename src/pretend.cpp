@@ -1,5 +1,6 @@
 #include "pretend.h"
 
+#include "construct.h"
 #include "support/format.h"
 #include "tokens/quote.h"
 
@@ -8,28 +9,20 @@ namespace {
 
 Ident binding_of(const ast::Field& field) { return {format("__v{}", decimal(field.member.index))}; }
 
-// `a: __v0, b: __v1`, or `0: __v0, 1: __v1`.
-Tokens bound_members(ast::Fields fields) {
-  return join(fields, ",", [](const ast::Field& field) {
-    const Ident binding = binding_of(field);
-    return QUOTE("@member: @binding", field.member, binding);
-  });
-}
-
+// In braces for every shape, as in `Tuple { 0: __v0 }`.
 Tokens binding_arm(const Tokens& path, ast::Fields fields) {
-  const Tokens members = bound_members(fields);
-  return QUOTE("_vorlo::__private229::Some(@path { @members }) => {}", path, members);
+  const Tokens pattern = construct(path, ast::Shape::Struct, fields, binding_of);
+  return QUOTE("_vorlo::__private229::Some(@pattern) => {}", pattern);
 }
 
 // A field of a packed struct may be unaligned, so it cannot be bound by reference.
 Tokens packed_arm(const Ident& ident, ast::Fields fields) {
-  const Tokens members =
-      join(fields, ",", [](const ast::Field& field) { return QUOTE("@member: _", field.member); });
+  const Tokens pattern = construct(to_tokens(ident), ast::Shape::Struct, fields,
+                                   [](const ast::Field&) { return QUOTE("_"); });
   const Tokens reads = concat(fields, [](const ast::Field& field) {
     return QUOTE("let _ = _vorlo::__private229::ptr::addr_of!(__v.@member);", field.member);
   });
-  return QUOTE("_vorlo::__private229::Some(__v @ @ident { @members }) => { @reads }", ident,
-               members, reads);
+  return QUOTE("_vorlo::__private229::Some(__v @ @pattern) => { @reads }", pattern, reads);
 }
 
 Tokens variant_path(const ast::Container& container, const ast::Variant& variant) {
@@ -62,31 +55,22 @@ Tokens field_use_match(const ast::Container& container, bool is_packed) {
                container.ident, type_generics, arms);
 }
 
-Tokens constructor_arguments(const ast::Variant& variant) {
-  if (variant.shape == ast::Shape::Unit) return {};
-  if (variant.shape == ast::Shape::Struct) {
-    const Tokens members = bound_members(variant.fields);
-    return QUOTE("{ @members }", members);
-  }
-  const Tokens bindings = join(variant.fields, ",", binding_of);
-  return QUOTE("(@bindings)", bindings);
-}
-
 Tokens variant_use_matches(const ast::Container& container) {
   const Tokens turbofish = syntax::turbofish(container.generics);
   return concat(container.data.variants, [&](const ast::Variant& variant) {
     const Tokens bindings = terminate_each(variant.fields, ",", binding_of);
     const Tokens path = variant_path(container, variant);
-    const Tokens arguments = constructor_arguments(variant);
+    const Tokens value = construct(QUOTE("@path @turbofish", path, turbofish), variant.shape,
+                                   variant.fields, binding_of);
     return QUOTE(R"(
       match _vorlo::__private229::None {
           _vorlo::__private229::Some((@bindings)) => {
-              let _ = @path @turbofish @arguments;
+              let _ = @value;
           }
           _ => {}
       }
     )",
-                 bindings, path, turbofish, arguments);
+                 bindings, value);
   });
 }
 

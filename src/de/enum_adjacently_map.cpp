@@ -1,22 +1,13 @@
 #include "de/enum_adjacently_map.h"
 
-#include "de/construct.h"
 #include "de/enum_variants.h"
+#include "de/map_access.h"
 #include "de/missing.h"
+#include "de/value.h"
 #include "support/search.h"
 
 namespace vorlo::de::enum_adjacently {
 namespace {
-
-Tokens duplicate_entry(const std::string& key) {
-  return QUOTE(
-      "_vorlo::__private229::Err(<__A::Error as _vorlo::de::Error>::duplicate_field(@key))", key);
-}
-
-Tokens missing_entry(const std::string& key) {
-  return QUOTE("_vorlo::__private229::Err(<__A::Error as _vorlo::de::Error>::missing_field(@key))",
-               key);
-}
 
 Tokens next_key(const Ident& key_visitor, const attr::TagType& keys) {
   return QUOTE(R"(
@@ -32,13 +23,14 @@ Tokens next_key(const Ident& key_visitor, const attr::TagType& keys) {
 Tokens next_relevant_key(const attr::Container& attrs) {
   if (attrs.deny_unknown_fields) return next_key({"TagOrContentFieldVisitor"}, attrs.tag);
   const Tokens any_key = next_key({"TagContentOtherFieldVisitor"}, attrs.tag);
+  const Tokens skip = skip_value();
   return QUOTE(R"({
     let mut __rk: _vorlo::__private229::Option<_vorlo::__private229::de::TagOrContentField> =
         _vorlo::__private229::None;
     while let _vorlo::__private229::Some(__k) = @any_key {
         match __k {
             _vorlo::__private229::de::TagContentOtherField::Other => {
-                let _ = _vorlo::de::MapAccess::next_value::<_vorlo::de::IgnoredAny>(&mut __map)?;
+                @skip
                 continue;
             },
             _vorlo::__private229::de::TagContentOtherField::Tag => {
@@ -55,7 +47,7 @@ Tokens next_relevant_key(const attr::Container& attrs) {
     }
     __rk
   })",
-               any_key);
+               any_key, skip);
 }
 
 // One state of the machine: what to do on each key, and at the end of the map.
@@ -82,7 +74,7 @@ Tokens match_next_key(const attr::Container& attrs, const Transitions& state) {
 }
 
 Tokens end_without_tag(const attr::Container& attrs) {
-  const Tokens error = missing_entry(attrs.tag.tag);
+  const Tokens error = missing_entry({attrs.tag.tag});
   return QUOTE("{ @error }", error);
 }
 
@@ -117,7 +109,7 @@ std::optional<Tokens> without_content(const Parameters& params, const ast::Varia
 
 Tokens end_without_content(const Parameters& params, ast::Variants variants,
                            const attr::Container& attrs) {
-  Tokens error = missing_entry(attrs.tag.content);
+  Tokens error = missing_entry({attrs.tag.content});
   Tokens fallthrough;
   const Tokens arms = enum_::for_each_deserialized(variants, [&](const ast::Variant& variant) {
     const Tokens tag = enum_::tag_of(variant);
@@ -133,8 +125,8 @@ Tokens end_without_content(const Parameters& params, ast::Variants variants,
 
 // Both entries have been read, into `__ret`.
 Tokens finish(const attr::Container& attrs) {
-  return match_next_key(attrs, {.on_tag = duplicate_entry(attrs.tag.tag),
-                                .on_content = duplicate_entry(attrs.tag.content),
+  return match_next_key(attrs, {.on_tag = duplicate_entry({attrs.tag.tag}),
+                                .on_content = duplicate_entry({attrs.tag.content}),
                                 .on_end = QUOTE("_vorlo::__private229::Ok(__ret),")});
 }
 
@@ -148,7 +140,7 @@ Tokens tag_first(const Parameters& params, ast::Variants variants, const attr::C
                                     seed, both_read);
   const Tokens tag = read_tag(params);
   const Tokens rest =
-      match_next_key(attrs, {.on_tag = duplicate_entry(attrs.tag.tag),
+      match_next_key(attrs, {.on_tag = duplicate_entry({attrs.tag.tag}),
                              .on_content = read_content,
                              .on_end = end_without_content(params, variants, attrs)});
   return QUOTE("let __field = @tag; @rest", tag, rest);
@@ -175,16 +167,10 @@ Tokens tag_after_content(const Parameters& params, ast::Variants variants,
 Tokens content_first(const Parameters& params, ast::Variants variants,
                      const attr::Container& attrs) {
   const Tokens rest = match_next_key(attrs, {.on_tag = tag_after_content(params, variants, attrs),
-                                             .on_content = duplicate_entry(attrs.tag.content),
+                                             .on_content = duplicate_entry({attrs.tag.content}),
                                              .on_end = end_without_tag(attrs)});
-  return QUOTE(R"(
-    let __content = _vorlo::de::MapAccess::next_value_seed(
-        &mut __map,
-        _vorlo::__private229::de::ContentVisitor::new()
-    )?;
-    @rest
-  )",
-               rest);
+  const Tokens content = buffer_value();
+  return QUOTE("let __content = @content; @rest", content, rest);
 }
 
 }  // namespace

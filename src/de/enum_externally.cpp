@@ -1,9 +1,9 @@
 #include "de/enum_externally.h"
 
-#include "de/construct.h"
 #include "de/enum_variants.h"
 #include "de/struct_.h"
 #include "de/tuple.h"
+#include "de/value.h"
 #include "de/visitor.h"
 #include "de/wrappers.h"
 #include "support/bug.h"

@@ -1,9 +1,9 @@
 #include "de/enum_internally.h"
 
-#include "de/construct.h"
 #include "de/enum_untagged.h"
 #include "de/enum_variants.h"
 #include "de/struct_.h"
+#include "de/value.h"
 #include "support/bug.h"
 #include "support/format.h"
 

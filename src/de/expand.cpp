@@ -1,6 +1,6 @@
 #include "de/expand.h"
 
-#include "de/construct.h"
+#include "construct.h"
 #include "de/enum_.h"
 #include "de/identifier.h"
 #include "de/missing.h"
@@ -8,11 +8,10 @@
 #include "de/struct_.h"
 #include "de/tuple.h"
 #include "de/unit.h"
+#include "de/value.h"
 #include "de/visitor.h"
-#include "deprecated.h"
-#include "dummy.h"
+#include "frame.h"
 #include "front_end.h"
-#include "pretend.h"
 #include "tokens/quote.h"
 
 namespace vorlo::de {
@@ -77,37 +76,10 @@ Snippet select_body(const ast::Container& container, const Parameters& params) {
   return tuple::deserialize(params, data.fields, attrs, {tuple::TupleMode::Kind::Tuple});
 }
 
-// We may not implement a foreign trait for a foreign type, so the local copy gets a function.
-Tokens remote_fn(const ast::Container& container, const Parameters& params,
-                 const fragment::Body& body) {
+Tokens result_type(const ast::Container& container, const Parameters& params) {
+  if (!container.attrs.remote) return QUOTE("Self");
   const Tokens type_generics = syntax::type_generics(params.generics);
-  const Tokens pretence = pretend::pretend_used(container, params.is_packed);
-  const Tokens deserialize =
-      deserialize_fn({}, QUOTE("@remote @type_generics", container.attrs.remote, type_generics),
-                     params.de_lifetime(), QUOTE("@pretence @body", pretence, body));
-  return QUOTE("@visibility @deserialize", container.syntax.visibility, deserialize);
-}
-
-Tokens impl_block(const ast::Container& container, const Parameters& params) {
-  const bool is_remote = container.attrs.remote.has_value();
-  const Lifetime de_lifetime = params.de_lifetime();
-  const fragment::Body body{select_body(container, params)};
-  const Tokens function = is_remote
-                              ? remote_fn(container, params, body)
-                              : deserialize_fn({}, QUOTE("Self"), de_lifetime, to_tokens(body));
-  const Tokens trait_for =
-      is_remote ? Tokens() : QUOTE("_vorlo::Deserialize<@de_lifetime> for", de_lifetime);
-  const Tokens allow_deprecated = deprecated::allow_deprecated(container.syntax);
-  const SplitGenerics split = split_generics(params);
-  return QUOTE(R"(
-    #[automatically_derived]
-    @allow_deprecated
-    impl @de_impl_generics @trait_for @ident @type_generics @where_clause {
-        @function
-    }
-  )",
-               allow_deprecated, split.de_impl_generics, trait_for, params.ident,
-               split.type_generics, split.where_clause, function);
+  return QUOTE("@remote @type_generics", container.attrs.remote, type_generics);
 }
 
 }  // namespace
@@ -115,8 +87,12 @@ Tokens impl_block(const ast::Container& container, const Parameters& params) {
 Tokens expand_derive_deserialize(syntax::DeriveInput& input) {
   const ast::Container container =
       checked_model(input, DeriveKind::Deserialize, check_preconditions);
-  return dummy::wrap_in_const(container.attrs.crate,
-                              impl_block(container, Parameters::of(container)));
+  const Parameters params = Parameters::of(container);
+  const Lifetime de_lifetime = params.de_lifetime();
+  const Tokens body = frame::function_body(container, {select_body(container, params)});
+  const Tokens function = deserialize_fn({}, result_type(container, params), de_lifetime, body);
+  return frame::derived_impl(container, params.generics, to_tokens(DeImplGenerics{params}),
+                             QUOTE("_vorlo::Deserialize<@de_lifetime>", de_lifetime), function);
 }
 
 }  // namespace vorlo::de

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "de/construct.h"
+#include "de/value.h"
 #include "de/visitor.h"
 #include "tokens/quote.h"
 

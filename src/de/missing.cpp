@@ -1,5 +1,6 @@
 #include "de/missing.h"
 
+#include "de/map_access.h"
 #include "private.h"
 #include "tokens/quote.h"
 
@@ -17,9 +18,8 @@ Tokens missing_value(const ast::Field& field, const attr::Container& attrs) {
 
   const name::Name& name = field.attrs.name.deserialize_name;
   if (field.attrs.deserialize_with) {  // the field's type need not be `Deserialize`
-    return QUOTE(
-        "return _vorlo::__private229::Err(<__A::Error as _vorlo::de::Error>::missing_field(@name))",
-        name);
+    const Tokens error = missing_entry(name);
+    return QUOTE("return @error", error);
   }
   const Tokens missing_field = missing_field_fn(field.span());
   return QUOTE("@missing_field(@name)?", missing_field, name);

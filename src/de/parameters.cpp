@@ -51,8 +51,7 @@ Parameters Parameters::of(const ast::Container& container) {
           .this_value = this_::this_value(container),
           .generics = bounded_generics(container, borrowed.de_lifetime()),
           .borrowed_lifetimes = borrowed,
-          .has_getter = container.data.has_getter(),
-          .is_packed = container.attrs.is_packed};
+          .has_getter = container.data.has_getter()};
 }
 
 Tokens Parameters::value_type() const {

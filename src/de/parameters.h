@@ -15,7 +15,6 @@ struct Parameters {
   syntax::Generics generics;  // with all bounds, written and inferred
   BorrowedLifetimes borrowed_lifetimes;
   bool has_getter = false;
-  bool is_packed = false;
 
   static Parameters of(const ast::Container& container);
 

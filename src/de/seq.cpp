@@ -1,7 +1,8 @@
 #include "de/seq.h"
 
-#include "de/construct.h"
+#include "construct.h"
 #include "de/missing.h"
+#include "de/value.h"
 #include "de/visitor.h"
 #include "de/wrappers.h"
 #include "field_i.h"

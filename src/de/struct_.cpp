@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "de/construct.h"
 #include "de/identifier.h"
 #include "de/seq.h"
 #include "de/struct_map.h"
+#include "de/value.h"
 #include "de/visitor.h"
 #include "field_i.h"
 #include "support/search.h"

@@ -1,7 +1,9 @@
 #include "de/struct_map.h"
 
-#include "de/construct.h"
+#include "construct.h"
+#include "de/map_access.h"
 #include "de/missing.h"
+#include "de/value.h"
 #include "de/wrappers.h"
 #include "field_i.h"
 #include "tokens/quote.h"
@@ -53,41 +55,33 @@ Tokens read_value(const Parameters& params, const ast::Field& field) {
 
 Tokens value_arms(const Parameters& params, ast::Fields fields) {
   return for_each_local(fields, is_kept, [&](const ast::Field& field, const Ident& local) {
+    const Tokens duplicate = duplicate_entry(field.attrs.name.deserialize_name);
     const Tokens value = read_value(params, field);
     return QUOTE(R"(
       __Field::@local => {
           if _vorlo::__private229::Option::is_some(&@local) {
-              return _vorlo::__private229::Err(
-                  <__A::Error as _vorlo::de::Error>::duplicate_field(@deserialize_name)
-              );
+              return @duplicate;
           }
           @local = _vorlo::__private229::Some(@value);
       }
     )",
-                 local, field.attrs.name.deserialize_name, value);
+                 local, duplicate, value);
   });
 }
 
 Tokens unknown_key_arm(const attr::Container& attrs, bool has_flatten) {
   if (has_flatten) {
+    const Tokens value = buffer_value();
     return QUOTE(R"(
       __Field::__other(__name) => {
-          __collect.push(_vorlo::__private229::Some((
-              __name,
-              _vorlo::de::MapAccess::next_value_seed(
-                  &mut __map,
-                  _vorlo::__private229::de::ContentVisitor::new()
-              )?
-          )));
+          __collect.push(_vorlo::__private229::Some((__name, @value)));
       }
-    )");
+    )",
+                 value);
   }
   if (attrs.deny_unknown_fields) return {};  // reading the key has failed already
-  return QUOTE(R"(
-    _ => {
-        let _ = _vorlo::de::MapAccess::next_value::<_vorlo::de::IgnoredAny>(&mut __map)?;
-    }
-  )");
+  const Tokens skip = skip_value();
+  return QUOTE("_ => { @skip }", skip);
 }
 
 Tokens key_loop(const Parameters& params, ast::Fields fields, const attr::Container& attrs,

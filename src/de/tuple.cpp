@@ -1,7 +1,7 @@
 #include "de/tuple.h"
 
-#include "de/construct.h"
 #include "de/seq.h"
+#include "de/value.h"
 #include "de/visitor.h"
 #include "de/wrappers.h"
 #include "support/bug.h"

@@ -52,47 +52,47 @@ class ReplaceReceiver {
   void visit_generics(const syntax::Generics& generics) {
     for (const syntax::GenericParam& param : generics.params) visit_traits(param.bounds.traits);
     for (const syntax::WherePredicate& predicate : generics.predicates) {
-      if (predicate.bounded_type) visit_type(*predicate.bounded_type);
+      if (predicate.bounded_type) visit_type_mut(*predicate.bounded_type);
       visit_traits(predicate.traits);
     }
   }
 
   void visit_fields(const syntax::Fields& fields) {
-    for (const syntax::Field& field : fields.list) visit_type(field.ty);
+    for (const syntax::Field& field : fields.list) visit_type_mut(field.ty);
   }
 
-  void visit_type(const syntax::Type& type) {
+  void visit_type_mut(const syntax::Type& type) {
     if (type.kind == syntax::Type::Kind::Path) visit_path(type.path, PathStyle::Type);
-    for (const syntax::Type& element : type.elements) visit_type(element);
+    for (const syntax::Type& element : type.elements) visit_type_mut(element);
     visit_traits(type.bounds.traits);
-    visit_expr(type.length);
+    visit_expr_mut(type.length);
   }
 
-  void visit_expr(const syntax::Expr& expr) {
+  void visit_expr_mut(const syntax::Expr& expr) {
     for (const syntax::QualifiedPath& path : expr.paths) visit_path(path, PathStyle::Expression);
-    for (const syntax::Type& type : expr.cast_types) visit_type(type);
+    for (const syntax::Type& type : expr.cast_types) visit_type_mut(type);
   }
 
   void visit_path(const syntax::QualifiedPath& qualified, PathStyle style) {
     const syntax::Path& path = qualified.path;
     std::span<const syntax::PathSegment> segments = path.segments;
     if (qualified.qself) {
-      visit_type(*qualified.qself);
+      visit_type_mut(*qualified.qself);
     } else if (!path.has_leading_colon && segments.front().ident.text == "Self") {
       edits_.push_back({segments.front().tokens, self_to_qself(path, style)});
       segments = segments.subspan(1);
     }
-    visit_path_arguments(segments);
+    visit_path_arguments_mut(segments);
   }
 
   void visit_traits(const std::vector<syntax::Path>& traits) {
-    for (const syntax::Path& path : traits) visit_path_arguments(path.segments);
+    for (const syntax::Path& path : traits) visit_path_arguments_mut(path.segments);
   }
 
-  void visit_path_arguments(std::span<const syntax::PathSegment> segments) {
+  void visit_path_arguments_mut(std::span<const syntax::PathSegment> segments) {
     for (const syntax::PathSegment& segment : segments) {
       for (const syntax::GenericArgument& argument : segment.arguments) {
-        if (argument.has_type()) visit_type(argument.type);
+        if (argument.has_type()) visit_type_mut(argument.type);
       }
     }
   }

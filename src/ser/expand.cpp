@@ -1,9 +1,7 @@
 #include "ser/expand.h"
 
-#include "deprecated.h"
-#include "dummy.h"
+#include "frame.h"
 #include "front_end.h"
-#include "pretend.h"
 #include "ser/enums.h"
 #include "ser/structs.h"
 #include "ser/wrappers.h"
@@ -50,44 +48,21 @@ Snippet select_body(const ast::Container& container, const Parameters& params) {
   return struct_body(params, container.data, attrs);
 }
 
-// We may not implement a foreign trait for a foreign type, so the local copy gets a function.
-Tokens remote_fn(const ast::Container& container, const Parameters& params,
-                 const fragment::Body& body) {
+Tokens receiver(const ast::Container& container, const Parameters& params) {
+  if (!params.is_remote) return QUOTE("&self");
   const Tokens type_generics = syntax::type_generics(params.generics);
-  const Tokens pretence = pretend::pretend_used(container, params.is_packed);
-  const Tokens serialize =
-      serialize_fn(QUOTE("__self: &@remote @type_generics", container.attrs.remote, type_generics),
-                   {"__serializer"}, QUOTE("@pretence @body", pretence, body));
-  return QUOTE("@visibility @serialize", container.syntax.visibility, serialize);
-}
-
-Tokens impl_block(const ast::Container& container, const Parameters& params) {
-  const fragment::Body body{select_body(container, params)};
-  const Tokens function = params.is_remote
-                              ? remote_fn(container, params, body)
-                              : serialize_fn(QUOTE("&self"), {"__serializer"}, to_tokens(body));
-  const Tokens trait_for = params.is_remote ? Tokens() : QUOTE("_vorlo::Serialize for");
-  const Tokens allow_deprecated = deprecated::allow_deprecated(container.syntax);
-  const Tokens impl_generics = syntax::impl_generics(params.generics);
-  const Tokens type_generics = syntax::type_generics(params.generics);
-  const Tokens where_clause = syntax::where_clause(params.generics);
-  return QUOTE(R"(
-    #[automatically_derived]
-    @allow_deprecated
-    impl @impl_generics @trait_for @ident @type_generics @where_clause {
-        @function
-    }
-  )",
-               allow_deprecated, impl_generics, trait_for, container.ident, type_generics,
-               where_clause, function);
+  return QUOTE("__self: &@remote @type_generics", container.attrs.remote, type_generics);
 }
 
 }  // namespace
 
 Tokens expand_derive_serialize(syntax::DeriveInput& input) {
   const ast::Container container = checked_model(input, DeriveKind::Serialize, check_preconditions);
-  return dummy::wrap_in_const(container.attrs.crate,
-                              impl_block(container, Parameters::of(container)));
+  const Parameters params = Parameters::of(container);
+  const Tokens body = frame::function_body(container, {select_body(container, params)});
+  const Tokens function = serialize_fn(receiver(container, params), {"__serializer"}, body);
+  return frame::derived_impl(container, params.generics, syntax::impl_generics(params.generics),
+                             QUOTE("_vorlo::Serialize"), function);
 }
 
 }  // namespace vorlo::ser

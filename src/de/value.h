@@ -4,25 +4,8 @@
 #include <optional>
 
 #include "de/parameters.h"
-#include "tokens/quote.h"
 
 namespace vorlo::de {
-
-// `path { a: value, b: value }`, `path(value, value)` or `path`, with `value_of` each field.
-template <class ValueOf>
-Tokens construct(const Tokens& path, ast::Shape shape, ast::Fields fields,
-                 const ValueOf& value_of) {
-  if (shape == ast::Shape::Unit) return path;
-  if (shape != ast::Shape::Struct) {
-    const Tokens values = join(fields, ",", value_of);
-    return QUOTE("@path(@values)", path, values);
-  }
-  const Tokens members = join(fields, ",", [&](const ast::Field& field) {
-    const auto value = value_of(field);
-    return QUOTE("@member: @value", field.member, value);
-  });
-  return QUOTE("@path { @members }", path, members);
-}
 
 // `Enum::Variant`
 Tokens variant_path(const Parameters& params, const Ident& variant);

@@ -1,5 +1,6 @@
-#include "de/construct.h"
+#include "de/value.h"
 
+#include "construct.h"
 #include "de/missing.h"
 #include "tokens/quote.h"
 
