@@ -87,15 +87,28 @@ fn new_leaf(token: &Token, text: &str, span: Span) -> TokenTree {
     }
     let spelling = &text[start..start + token.length as usize];
     if let Kind::Literal = token.kind {
-        let mut literal: Literal = spelling
-            .parse()
-            .expect("the lexer admits only valid literals");
+        let mut literal = new_literal(spelling);
         literal.set_span(span);
         return TokenTree::Literal(literal);
     }
     TokenTree::Ident(match spelling.as_bytes() {
         [b'r', b'#', ..] => Ident::new_raw(&spelling[2..], span),
         _ => Ident::new(spelling, span),
+    })
+}
+
+/// Parsing a literal starts up the compiler's parser, so the commonest forms go around it.
+fn new_literal(spelling: &str) -> Literal {
+    let made = match spelling.as_bytes() {
+        escaped if escaped.contains(&b'\\') => None,
+        [b'"', .., b'"'] => Some(Literal::string(&spelling[1..spelling.len() - 1])),
+        [b'b', b'"', bytes @ .., b'"'] => Some(Literal::byte_string(bytes)),
+        _ => None,
+    };
+    made.unwrap_or_else(|| {
+        spelling
+            .parse()
+            .expect("the lexer admits only valid literals")
     })
 }
 
