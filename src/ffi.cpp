@@ -26,8 +26,9 @@ void run(Tokens (*derive)(Tokens), LentChunk input, Reply reply) noexcept {
     const Tokens output =
         derive(Tokens({copy<std::vector<Token>>(input.tokens), copy<std::string>(input.text)}));
     std::vector<LentChunk> chunks;
-    for (const Chunk* chunk : output.chunks())
+    for (const Chunk* chunk : output.chunks()) {
       chunks.push_back({lend(chunk->tokens), lend(chunk->text)});
+    }
     reply.output(reply.context, lend(chunks));
   } catch (const std::exception& failure) {
     reply.failure(reply.context, lend(std::string_view(failure.what())));

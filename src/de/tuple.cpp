@@ -75,8 +75,9 @@ fragment::Snippet deserialize(const Parameters& params, ast::Fields fields,
   const Tokens path = constructor(params, mode.variant);
   const std::string expecting = attrs.expecting.value_or(description(params, mode));
   Tokens methods = expecting_method(expecting);
-  if (is_newtype_struct(fields, mode))
+  if (is_newtype_struct(fields, mode)) {
     methods += visit_newtype_method(path, params, fields.front());
+  }
   methods += visit_seq_method(path, params, fields, ast::Shape::Tuple, attrs, expecting);
 
   Tokens body = define_visitor(params, methods);

@@ -127,8 +127,9 @@ void parse_path_type(Cursor& input, Plus plus, Type& type) {
 void parse_form(Cursor& input, Plus plus, Type& type) {
   if (input.at("for")) {
     skip_binder(input);
-    if (!at_bare_function(input))
+    if (!at_bare_function(input)) {
       return parse_bounded_type(input, plus, TypeKind::TraitObject, type);
+    }
   }
   if (at_bare_function(input)) return parse_bare_function(input, type);
   if ((at_dyn_keyword(input) && input.eat("dyn")) || at_bare_trait_object(input, plus)) {

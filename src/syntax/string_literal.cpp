@@ -35,8 +35,9 @@ TokenRange limited(const TokenRange& node) {
 
 std::optional<StringLiteral> as_string_literal(const Expr& expr) {
   const Cursor token = Cursor(expr.tokens, Span::CallSite).peeled();
-  if (!token.at(TokenKind::Literal) || token.position() + 1 != expr.tokens.end())
+  if (!token.at(TokenKind::Literal) || token.position() + 1 != expr.tokens.end()) {
     return std::nullopt;
+  }
   const std::string_view spelling = expr.tokens.source().spelling(token.position());
   std::optional<QuotedLiteral> quoted = read_quoted_literal(spelling);
   if (!quoted || !quoted->is_str) return std::nullopt;

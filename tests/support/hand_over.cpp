@@ -19,8 +19,9 @@ bool is_valid_spelling(TokenKind kind, std::string_view spelling) {
 // The bridge hands back the original in place of a token that has an origin.
 bool matches_original(const Tokens& output, std::size_t index, const Tokens& input) {
   const std::size_t original = static_cast<std::size_t>(output[index].origin) - 1;
-  if (original >= input.size() || output[index].delimiter != input[original].delimiter)
+  if (original >= input.size() || output[index].delimiter != input[original].delimiter) {
     return false;
+  }
   const std::size_t size = output.tree_end(index) - index;
   if (size != input.tree_end(original) - original) return false;
   for (std::size_t i = 0; i < size; ++i) {

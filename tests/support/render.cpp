@@ -112,8 +112,9 @@ class PrettyPrinter {
     if (mark != mark_ && !mark.empty()) out_ += "‹";
     out_ += word.text;
 
-    if (is_one_of(word.text, {"(", "[", "{", "«"}))
+    if (is_one_of(word.text, {"(", "[", "{", "«"})) {
       open_.push_back(last_ == "#" ? "#[" : word.text);
+    }
     angle_depth_ += (word.text == "<" ? 1 : 0) - (word.text == ">" ? 1 : 0);
     last_ = word.text;
     mark_ = mark;

@@ -24,8 +24,9 @@ template <class Parameters>
 std::string where_clause_of(std::string_view text) {
   std::string clause = flat(syntax::where_clause(parameters_of<Parameters>(text).generics));
   for (const std::string_view prefix : {"_vorlo :: ", "__private229 :: "}) {
-    while (clause.find(prefix) != std::string::npos)
+    while (clause.find(prefix) != std::string::npos) {
       clause.erase(clause.find(prefix), prefix.size());
+    }
   }
   return clause;
 }

@@ -9,8 +9,9 @@ namespace {
 
 void collect_lifetimes_from_tokens(const TokenRange& tokens, LifetimeSet& out) {
   for (std::size_t i = tokens.begin(); i < tokens.end(); ++i) {
-    if (is_lifetime_at(tokens.source(), i, tokens.end()))
+    if (is_lifetime_at(tokens.source(), i, tokens.end())) {
       out.insert(lifetime_at(tokens.source(), i));
+    }
   }
 }
 
@@ -53,8 +54,9 @@ LifetimeSet parse_lit_into_lifetimes(ctxt::Ctxt& cx, const syntax::Meta& meta) {
   try {
     LifetimeSet lifetimes = syntax::parse_contents(
         *literal, [&](syntax::Cursor& input) { return parse_lifetime_sum(cx, input); });
-    if (lifetimes.empty())
+    if (lifetimes.empty()) {
       cx.error_spanned_by(literal->span, "at least one lifetime must be borrowed");
+    }
     return lifetimes;
   } catch (const syntax::Error&) {
     cx.error_spanned_by(literal->span, format("failed to parse borrowed lifetimes: {}",

@@ -91,8 +91,9 @@ void parse_content(ContainerSlots& slots, const Meta& meta) {
 
 void parse_remote(ContainerSlots& slots, const Meta& meta) {
   std::optional<syntax::Path> path = parse_lit_into_path(slots.cx, symbol::remote, meta);
-  if (path && is_primitive_path(*path, "Self"))
+  if (path && is_primitive_path(*path, "Self")) {
     path = syntax::path_from(to_tokens(slots.item.ident));
+  }
   slots.remote.set_opt(meta.path, std::move(path));
 }
 
@@ -155,8 +156,9 @@ void report_at_each(ctxt::Ctxt& cx, std::initializer_list<TokenRange> origins,
 // A sequence has no place for an internal tag.
 void report_first_tuple_variant(ctxt::Ctxt& cx, const DeriveInput& item) {
   for (const syntax::Variant& variant : item.variants) {
-    if (variant.fields.kind != syntax::Fields::Kind::Unnamed || variant.fields.is_newtype())
+    if (variant.fields.kind != syntax::Fields::Kind::Unnamed || variant.fields.is_newtype()) {
       continue;
+    }
     return cx.error_spanned_by(variant.tokens,
                                R"(#[vorlo(tag = "...")] cannot be used with tuple variants)");
   }
