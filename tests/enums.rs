@@ -29,6 +29,10 @@ fn externally_tagged() {
         Struct {
             a: T,
         },
+        #[vorlo(rename_all(serialize = "camelCase"))]
+        OwnRule {
+            a_b: T,
+        },
         Flat {
             #[vorlo(flatten)]
             point: Point,
@@ -56,6 +60,9 @@ fn externally_tagged() {
         round_trips(value, text);
     }
     reads(r#""nil""#, E::<u8>::Unit);
+    reads(r#"{"ownrule": {"A_B": 1}}"#, E::OwnRule { a_b: 1 });
+    let own_rule = vorlo::json::to_string(&E::OwnRule { a_b: 1 });
+    assert_eq!(own_rule.unwrap(), r#"{"ownrule":{"aB":1}}"#);
     rejects::<E<u8>>(&[
         ("[]", "invalid type: sequence, expected enum E"),
         (
