@@ -1,7 +1,7 @@
 #pragma once
 
+#include "codegen/fragment.h"
 #include "de/parameters.h"
-#include "fragment.h"
 
 namespace vorlo::de::enum_externally {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "codegen/field_i.h"
 #include "de/identifier.h"
-#include "field_i.h"
 
 namespace vorlo::de::enum_ {
 

@@ -1,7 +1,7 @@
 // What the tagged representations share: reading which variant it is.
 #pragma once
 
-#include "fragment.h"
+#include "codegen/fragment.h"
 #include "internals/ast.h"
 #include "tokens/quote.h"
 

@@ -1,6 +1,8 @@
 #include "de/expand.h"
 
-#include "construct.h"
+#include "codegen/construct.h"
+#include "codegen/frame.h"
+#include "codegen/front_end.h"
 #include "de/enum_.h"
 #include "de/identifier.h"
 #include "de/missing.h"
@@ -10,8 +12,6 @@
 #include "de/unit.h"
 #include "de/value.h"
 #include "de/visitor.h"
-#include "frame.h"
-#include "front_end.h"
 #include "tokens/quote.h"
 
 namespace vorlo::de {

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
+#include "codegen/fragment.h"
 #include "de/parameters.h"
-#include "fragment.h"
 
 namespace vorlo::de {
 

@@ -1,7 +1,7 @@
 #include "de/missing.h"
 
+#include "codegen/private.h"
 #include "de/map_access.h"
-#include "private.h"
 #include "tokens/quote.h"
 
 namespace vorlo::de {

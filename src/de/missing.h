@@ -1,7 +1,7 @@
 // The value of a field that the input does not supply.
 #pragma once
 
-#include "fragment.h"
+#include "codegen/fragment.h"
 #include "internals/ast.h"
 
 namespace vorlo::de {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "bound.h"
-#include "this.h"
+#include "codegen/bound.h"
+#include "codegen/this.h"
 #include "tokens/quote.h"
 
 namespace vorlo::de {

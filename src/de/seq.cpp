@@ -1,11 +1,11 @@
 #include "de/seq.h"
 
-#include "construct.h"
+#include "codegen/construct.h"
+#include "codegen/field_i.h"
 #include "de/missing.h"
 #include "de/value.h"
 #include "de/visitor.h"
 #include "de/wrappers.h"
-#include "field_i.h"
 #include "support/search.h"
 #include "tokens/quote.h"
 

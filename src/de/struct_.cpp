@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "codegen/field_i.h"
 #include "de/identifier.h"
 #include "de/seq.h"
 #include "de/struct_map.h"
 #include "de/value.h"
 #include "de/visitor.h"
-#include "field_i.h"
 #include "support/search.h"
 #include "tokens/quote.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "codegen/fragment.h"
 #include "de/parameters.h"
-#include "fragment.h"
 
 namespace vorlo::de::struct_ {
 

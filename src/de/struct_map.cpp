@@ -1,11 +1,11 @@
 #include "de/struct_map.h"
 
-#include "construct.h"
+#include "codegen/construct.h"
+#include "codegen/field_i.h"
 #include "de/map_access.h"
 #include "de/missing.h"
 #include "de/value.h"
 #include "de/wrappers.h"
-#include "field_i.h"
 #include "tokens/quote.h"
 
 namespace vorlo::de::struct_ {

@@ -1,6 +1,6 @@
 #include "de/value.h"
 
-#include "construct.h"
+#include "codegen/construct.h"
 #include "de/missing.h"
 #include "tokens/quote.h"
 

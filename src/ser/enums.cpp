@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "private.h"
+#include "codegen/private.h"
 #include "ser/adjacent.h"
 #include "ser/variant_content.h"
 #include "ser/wrappers.h"

@@ -1,7 +1,7 @@
 #include "ser/expand.h"
 
-#include "frame.h"
-#include "front_end.h"
+#include "codegen/frame.h"
+#include "codegen/front_end.h"
 #include "ser/enums.h"
 #include "ser/structs.h"
 #include "ser/wrappers.h"

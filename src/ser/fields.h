@@ -1,7 +1,7 @@
 // Writing fields one by one into `__vorlo_state`, for structs and variants alike.
 #pragma once
 
-#include "fragment.h"
+#include "codegen/fragment.h"
 #include "ser/parameters.h"
 
 namespace vorlo::ser {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fragment.h"
+#include "codegen/fragment.h"
 #include "ser/parameters.h"
 
 namespace vorlo::ser {

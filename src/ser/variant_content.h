@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "fragment.h"
+#include "codegen/fragment.h"
 #include "ser/parameters.h"
 
 namespace vorlo::ser {

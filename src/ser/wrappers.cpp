@@ -1,7 +1,7 @@
 #include "ser/wrappers.h"
 
-#include "bound.h"
-#include "field_i.h"
+#include "codegen/bound.h"
+#include "codegen/field_i.h"
 #include "tokens/quote.h"
 
 namespace vorlo::ser {

@@ -1,8 +1,8 @@
 // Inferred bounds and borrowed lifetimes, as they show in the generics of the impl.
 #include <gtest/gtest.h>
 
+#include "codegen/front_end.h"
 #include "de/parameters.h"
-#include "front_end.h"
 #include "render.h"
 #include "ser/parameters.h"
 #include "support/format.h"

@@ -1,4 +1,4 @@
-#include "deprecated.h"
+#include "codegen/deprecated.h"
 
 #include <gtest/gtest.h>
 

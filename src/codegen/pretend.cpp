@@ -1,6 +1,6 @@
-#include "pretend.h"
+#include "codegen/pretend.h"
 
-#include "construct.h"
+#include "codegen/construct.h"
 #include "support/format.h"
 #include "tokens/quote.h"
 

@@ -1,4 +1,4 @@
-#include "dummy.h"
+#include "codegen/dummy.h"
 
 #include "tokens/quote.h"
 

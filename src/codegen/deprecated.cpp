@@ -1,4 +1,4 @@
-#include "deprecated.h"
+#include "codegen/deprecated.h"
 
 #include "support/search.h"
 #include "syntax/meta.h"

@@ -1,4 +1,4 @@
-#include "bound.h"
+#include "codegen/bound.h"
 
 #include <set>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "this.h"
+#include "codegen/this.h"
 
 #include <vector>
 

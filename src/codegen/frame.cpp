@@ -1,8 +1,8 @@
-#include "frame.h"
+#include "codegen/frame.h"
 
-#include "deprecated.h"
-#include "dummy.h"
-#include "pretend.h"
+#include "codegen/deprecated.h"
+#include "codegen/dummy.h"
+#include "codegen/pretend.h"
 #include "tokens/quote.h"
 
 namespace vorlo::frame {

@@ -1,4 +1,4 @@
-#include "fragment.h"
+#include "codegen/fragment.h"
 
 namespace vorlo::fragment {
 namespace {

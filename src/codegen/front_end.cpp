@@ -1,9 +1,9 @@
-#include "front_end.h"
+#include "codegen/front_end.h"
 
 #include <utility>
 
+#include "codegen/private.h"
 #include "internals/receiver.h"
-#include "private.h"
 #include "support/bug.h"
 
 namespace vorlo {

@@ -4,7 +4,7 @@
 // and the function belongs to the local copy.
 #pragma once
 
-#include "fragment.h"
+#include "codegen/fragment.h"
 #include "internals/ast.h"
 
 namespace vorlo::frame {
