@@ -64,6 +64,30 @@ fn fragments_keep_their_precedence() {
 }
 
 #[test]
+fn bounds_that_end_in_a_trait_object() {
+    macro_rules! item {
+        ($bound:path) => {
+            #[derive(Serialize)]
+            struct Calls<F: Fn() -> &'static dyn Debug, G: $bound + Sync, H: $bound>(
+                #[vorlo(serialize_with = "call")] F,
+                #[vorlo(serialize_with = "call")] G,
+                #[vorlo(serialize_with = "call")] H,
+            );
+        };
+    }
+    item!(Fn() -> &'static dyn Debug);
+    fn call<S: vorlo::Serializer>(
+        function: &impl Fn() -> &'static dyn Debug,
+        serializer: S,
+    ) -> Result<S::Ok, S::Error> {
+        serializer.serialize_str(&format!("{:?}", function()))
+    }
+
+    let text = vorlo::json::to_string(&Calls(|| &1, || &2, || &3));
+    assert_eq!(text.unwrap(), r#"["1","2","3"]"#);
+}
+
+#[test]
 fn function_paths_as_arguments() {
     macro_rules! items {
         ($default:literal, $with:literal) => {

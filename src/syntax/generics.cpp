@@ -19,6 +19,13 @@ Tokens with_default(const GenericParam& param) {
   return out;
 }
 
+// The bounds as they must be written before a further `+`.
+Tokens closed(const Bounds& bounds) {
+  if (bounds.open_bound.empty()) return to_tokens(bounds.tokens);
+  const TokenRange others = bounds.tokens.slice(bounds.tokens.begin(), bounds.open_bound.begin());
+  return QUOTE("@others (@open_bound)", others, bounds.open_bound);
+}
+
 // The user's own comma, or one of ours where another entry follows.
 void print_comma(std::optional<Span> comma, bool is_last, Tokens& out) {
   if (comma || !is_last) out.push_operator(",", comma.value_or(Span::CallSite));
@@ -51,11 +58,12 @@ GenericParam lifetime_param(const Lifetime& lifetime) {
 
 void push_bound(GenericParam& param, const Lifetime& lifetime) {
   Bounds& bounds = param.bounds;
-  Tokens extended = to_tokens(bounds.tokens);
+  Tokens extended = closed(bounds);
   if (bounds.ends_in_bound) extended.push_operator("+");
   print_tokens(lifetime, extended);
   bounds.has_plus = !bounds.tokens.empty();
   bounds.ends_in_bound = true;
+  bounds.open_bound = {};
   bounds.tokens = TokenRange(std::move(extended));
 }
 

@@ -25,6 +25,21 @@ Path parse_trait_bound(Cursor& input) {
   return parse_path(input);
 }
 
+// Adds one bound to `bounds`, and tells whether it would take a `+` after it for its own.
+bool parse_bound(Cursor& input, Bounds& bounds) {
+  if (input.at_lifetime()) {
+    input.take_lifetime();
+    return false;
+  }
+  if (input.eat("use")) {
+    parse_generic_arguments(input);
+    return false;
+  }
+  const bool is_parenthesized = input.at(Delimiter::Parenthesis);
+  bounds.traits.push_back(parse_trait_bound(input));
+  return !is_parenthesized && takes_plus(bounds.traits.back());
+}
+
 Bounds parse_lifetime_bounds(Cursor& input) {
   Bounds bounds = parse_bounds(input, Plus::Taken);
   if (!bounds.traits.empty()) Cursor(bounds.traits.front().tokens, input.span()).fail("a lifetime");
@@ -138,15 +153,15 @@ Bounds parse_bounds(Cursor& input, Plus plus) {
   Bounds bounds;
   const std::size_t start = input.position();
   while (!bounds.ends_in_bound && at_bound(input)) {
-    if (input.at_lifetime()) {
-      input.take_lifetime();
-    } else if (input.eat("use")) {
-      parse_generic_arguments(input);
-    } else {
-      bounds.traits.push_back(parse_trait_bound(input));
-    }
+    const Cursor bound = input;
+    const bool is_open = parse_bound(input, bounds);
     bounds.ends_in_bound = plus == Plus::Left || !input.eat("+");
     bounds.has_plus |= !bounds.ends_in_bound;
+    if (is_open && bounds.ends_in_bound) {
+      bounds.open_bound = input.since(bound.position());
+    } else if (is_open && bound.at(Delimiter::Invisible)) {
+      bound.mark_loose_group();  // `$path + Sync`
+    }
   }
   bounds.tokens = input.since(start);
   return bounds;

@@ -49,15 +49,14 @@ void parse_generic_argument(Cursor& input, GenericArgument& argument) {
 }
 
 // `(A, B) -> C`
-std::vector<GenericArgument> parse_parenthesized_arguments(Cursor& input) {
-  std::vector<GenericArgument> arguments;
+void parse_parenthesized_arguments(Cursor& input, PathSegment& segment) {
   const auto push = [&](Type type) {
-    arguments.push_back({.kind = GenericArgument::Kind::Type, .type = std::move(type)});
+    segment.arguments.push_back({.kind = GenericArgument::Kind::Type, .type = std::move(type)});
   };
   parse_list(input.enter(Delimiter::Parenthesis), [&](Cursor& list) { push(parse_type(list)); });
   const Cursor::Nesting nesting(input);
-  if (input.eat("->")) push(parse_operand_type(input));
-  return arguments;
+  segment.has_return_type = input.eat("->");
+  if (segment.has_return_type) push(parse_operand_type(input));
 }
 
 PathSegment::Arguments arguments_ahead(Cursor input, PathStyle style) {
@@ -81,7 +80,7 @@ PathSegment parse_segment(Cursor& input, PathStyle style) {
   if (segment.form == PathSegment::Arguments::AngleBracketed) {
     segment.arguments = parse_generic_arguments(input);
   } else if (segment.form == PathSegment::Arguments::Parenthesized) {
-    segment.arguments = parse_parenthesized_arguments(input);
+    parse_parenthesized_arguments(input, segment);
   }
   segment.tokens = input.since(start);
   return segment;

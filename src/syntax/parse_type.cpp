@@ -80,7 +80,8 @@ void parse_bare_function(Cursor& input, Type& type) {
   input.expect("fn");
   parse_list(input.enter(Delimiter::Parenthesis),
              [&](Cursor& list) { parse_function_parameter(list, type); });
-  if (input.eat("->")) parse_element(input, Plus::Left, type);
+  type.has_return_type = input.eat("->");
+  if (type.has_return_type) parse_element(input, Plus::Left, type);
 }
 
 // After any `dyn`, `impl` or `for<...>`.

@@ -26,6 +26,7 @@ struct PathSegment {
   TokenRange turbofish;
   // For `Fn(A, B) -> C`, the types A, B and C.
   std::vector<GenericArgument> arguments;
+  bool has_return_type = false;
 };
 
 struct Path {
@@ -54,6 +55,7 @@ struct Bounds {
   std::vector<Path> traits;
   bool has_plus = false;
   bool ends_in_bound = false;  // neither empty nor ending in `+`
+  TokenRange open_bound{};     // the last bound, if it would take a `+` after it for its own
 };
 
 struct Type {
@@ -85,6 +87,7 @@ struct Type {
   TokenRange macro_arguments;        // Macro
   std::optional<Lifetime> lifetime;  // Reference
   bool is_mut = false;               // Reference
+  bool has_return_type = false;      // BareFunction
 };
 
 struct GenericArgument {
@@ -103,6 +106,9 @@ const Type& peel_none_groups(const Type& type);
 
 // Whether the type is a sum such as `dyn A + Send`, which binds too loosely to follow `&` or `->`.
 bool is_sum(const Type& type);
+
+// Whether a `+` after the path would join a type at its end, as in `Fn() -> &'a dyn A`.
+bool takes_plus(const Path& path);
 
 // The type as it must be written after `&`.
 Tokens as_referent(const Type& type);

@@ -1,6 +1,7 @@
 // Inferred bounds and borrowed lifetimes, as they show in the generics of the impl.
 #include <gtest/gtest.h>
 
+#include "codegen/bound.h"
 #include "codegen/front_end.h"
 #include "de/parameters.h"
 #include "render.h"
@@ -62,6 +63,22 @@ TEST(Bounds, AreListedInAFixedOrder) {
   };
   for (const auto& [item, expected] : cases) {
     EXPECT_EQ(where_clause_of<de::Parameters>(item), flat(expected));
+  }
+}
+
+TEST(Bounds, GetParenthesesOnlyIfTheyWouldTakeTheLifetime) {
+  const Case cases[] = {
+      {"A + Fn() -> &dyn B", "A + (Fn() -> &dyn B) +"},
+      {"for<'a> Fn() -> fn() -> *const dyn B", "(for<'a> Fn() -> fn() -> *const dyn B) +"},
+      {"(Fn() -> &dyn B)", "(Fn() -> &dyn B) +"},
+      {"Fn(&dyn B)", "Fn(&dyn B) +"},
+      {"Fn() -> fn(&dyn B)", "Fn() -> fn(&dyn B) +"},
+      {"Fn() -> &(dyn B) +", "Fn() -> &(dyn B) +"},
+  };
+  for (const auto& [bounds, expected] : cases) {
+    const auto item = syntax::parse_derive_input(source(format("struct S<F: {}>;", bounds)).tokens);
+    const auto generics = bound::with_lifetime_bound(item.generics, Lifetime{{"b"}});
+    EXPECT_EQ(flat(syntax::impl_generics(generics)), flat(format("<'b, F: {} 'b>", expected)));
   }
 }
 

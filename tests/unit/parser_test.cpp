@@ -82,6 +82,8 @@ TEST(Parser, KeepsTheMeaningOfMacroVariables) {
        "struct S(&'a (dyn A + Send), *mut («A + B»));"},
       {"struct S(Box<«dyn A + Send»>);", "struct S(Box<«dyn A + Send»>);"},
       {"struct S<F: Fn() -> «&dyn A» + Send>;", "struct S<F: Fn() -> (&dyn A) + Send>;"},
+      {"struct S<F: «Fn() -> &dyn A» + «Fn() -> A» + «Fn() -> &dyn A»>;",
+       "struct S<F: (Fn() -> &dyn A) + «Fn() -> A» + «Fn() -> &dyn A»>;"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(reprinted(input), flat(expected));
 }
