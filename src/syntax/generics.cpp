@@ -13,12 +13,6 @@ Tokens without_default(const GenericParam& param) {
   return QUOTE_AT(param.colon, "@prefix @name: @after_colon", param.prefix, name, after_colon);
 }
 
-Tokens with_default(const GenericParam& param) {
-  Tokens out = without_default(param);
-  print_tokens(param.default_, out);
-  return out;
-}
-
 // The bounds as they must be written before a further `+`.
 Tokens closed(const Bounds& bounds) {
   if (bounds.open_bound.empty()) return to_tokens(bounds.tokens);
@@ -70,10 +64,6 @@ void push_bound(GenericParam& param, const Lifetime& lifetime) {
 Tokens as_argument(const GenericParam& param) {
   if (param.kind != GenericParam::Kind::Lifetime) return to_tokens(param.ident);
   return to_tokens(Lifetime{param.ident, param.apostrophe});
-}
-
-Tokens declared_generics(const Generics& generics) {
-  return angle_bracketed(generics, with_default);
 }
 
 Tokens impl_generics(const Generics& generics) {

@@ -49,10 +49,9 @@ void push_bound(GenericParam& param, const Lifetime& lifetime);
 Tokens as_argument(const GenericParam& param);
 
 // Each of these is empty when it would list nothing.
-Tokens declared_generics(const Generics& generics);  // <'a, T: Bound = u8, const N: usize = 3>
-Tokens impl_generics(const Generics& generics);      // <'a, T: Bound, const N: usize>
-Tokens type_generics(const Generics& generics);      // <'a, T, N>
-Tokens turbofish(const Generics& generics);          // ::<'a, T, N>
-Tokens where_clause(const Generics& generics);       // where T: Bound
+Tokens impl_generics(const Generics& generics);  // <'a, T: Bound, const N: usize>
+Tokens type_generics(const Generics& generics);  // <'a, T, N>
+Tokens turbofish(const Generics& generics);      // ::<'a, T, N>
+Tokens where_clause(const Generics& generics);   // where T: Bound
 
 }  // namespace vorlo::syntax

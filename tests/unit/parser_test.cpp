@@ -19,12 +19,22 @@ Tokens print_fields(const syntax::Fields& fields) {
                                                     : QUOTE("(@list)", list);
 }
 
+// As in an impl, but with each default after its parameter's bounds or type.
+Tokens declared_generics(syntax::Generics generics) {
+  for (syntax::GenericParam& param : generics.params) {
+    const bool is_const = param.kind == syntax::GenericParam::Kind::Const;
+    TokenRange& last = is_const ? param.const_type : param.bounds.tokens;
+    last = TokenRange(QUOTE("@last @default_", last, param.default_));
+  }
+  return syntax::impl_generics(generics);
+}
+
 // Puts the item together from its pieces, so that a piece cut at the wrong token shows.
 Tokens print_item(const DeriveInput& item) {
   const Tokens attrs = concat(item.attrs, [](const syntax::Attribute& attribute) {
     return QUOTE("#[@path @rest]", attribute.path, attribute.rest);
   });
-  const Tokens generics = syntax::declared_generics(item.generics);
+  const Tokens generics = declared_generics(item.generics);
   const Tokens head = QUOTE("@attrs @visibility @keyword @ident @generics", attrs, item.visibility,
                             item.keyword, item.ident, generics);
   const Tokens where_clause = syntax::where_clause(item.generics);
