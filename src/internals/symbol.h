@@ -33,6 +33,7 @@ inline constexpr Symbol into{"into"};
 inline constexpr Symbol non_exhaustive{"non_exhaustive"};
 inline constexpr Symbol other{"other"};
 inline constexpr Symbol packed{"packed"};
+inline constexpr Symbol raw_vorlo{"r#vorlo"};  // the same attribute, to the compiler
 inline constexpr Symbol remote{"remote"};
 inline constexpr Symbol rename{"rename"};
 inline constexpr Symbol rename_all{"rename_all"};

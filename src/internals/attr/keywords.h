@@ -16,7 +16,7 @@ template <class ParseKeyword>
 void for_each_keyword(ctxt::Ctxt& cx, const std::vector<syntax::Attribute>& attrs,
                       const ParseKeyword& parse_keyword) {
   for (const syntax::Attribute& attribute : attrs) {
-    if (attribute.path != symbol::vorlo) continue;
+    if (attribute.path != symbol::vorlo && attribute.path != symbol::raw_vorlo) continue;
     try {
       syntax::for_each_entry(syntax::attribute_list(attribute), parse_keyword);
     } catch (const syntax::Error& error) {
