@@ -147,6 +147,10 @@ fn generated_code_needs_nothing_from_its_surroundings() {
             #[vorlo(untagged)]
             D { a: T },
         }
+
+        #[derive(Deserialize)]
+        #[vorlo(crate = "crate::renamed", deny_unknown_fields)]
+        pub struct Closed<T> { #[vorlo(flatten)] pub all: T }
     "#;
     for edition in ["2015", "2018", "2024"] {
         let found = diagnostics(&format!("bare_{edition}"), edition, "renamed", source);

@@ -133,12 +133,12 @@ Tokens extract_flattened(ast::Fields fields) {
 }
 
 // Flattened fields take the entries they know out of `__collect`; what is left is unknown.
+// There is no iterator here, since its traits are out of scope under `no_implicit_prelude`.
 Tokens deny_leftovers() {
   return QUOTE(R"(
-    if let _vorlo::__private229::Some(_vorlo::__private229::Some((__key, _))) =
-        __collect.into_iter().filter(_vorlo::__private229::Option::is_some).next()
-    {
-        if let _vorlo::__private229::Some(__key) = _vorlo::__private229::de::content_as_str(&__key) {
+    _vorlo::__private229::Vec::retain(&mut __collect, _vorlo::__private229::Option::is_some);
+    if let [_vorlo::__private229::Some((__key, _)), ..] = &__collect[..] {
+        if let _vorlo::__private229::Some(__key) = _vorlo::__private229::de::content_as_str(__key) {
             return _vorlo::__private229::Err(
                 _vorlo::de::Error::custom(format_args!("unknown field `{}`", &__key))
             );
