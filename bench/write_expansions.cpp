@@ -8,10 +8,11 @@
 #include "syntax/parse.h"
 
 int main() {
+  using vorlo::test::any_literal;
   for (std::string line; std::getline(std::cin, line);) {
     const vorlo::Tokens item = vorlo::test::source(line).tokens;
     const std::string name = vorlo::syntax::parse_derive_input(item).ident.text;
-    std::ofstream(name + ".ser") << vorlo::test::flat(vorlo::derive_serialize(item));
-    std::ofstream(name + ".de") << vorlo::test::flat(vorlo::derive_deserialize(item));
+    std::ofstream(name + ".ser") << vorlo::test::flat(vorlo::derive_serialize(item, any_literal));
+    std::ofstream(name + ".de") << vorlo::test::flat(vorlo::derive_deserialize(item, any_literal));
   }
 }

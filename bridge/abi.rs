@@ -77,9 +77,11 @@ pub struct Reply {
     pub failure: unsafe extern "C" fn(*mut c_void, Slice<u8>),
 }
 
-pub type Derive = unsafe extern "C" fn(Chunk, Reply);
+pub type LiteralCheck = unsafe extern "C" fn(*const u8, usize) -> bool;
+
+pub type Derive = unsafe extern "C" fn(Chunk, LiteralCheck, Reply);
 
 extern "C" {
-    pub fn vorlo_derive_serialize(input: Chunk, reply: Reply);
-    pub fn vorlo_derive_deserialize(input: Chunk, reply: Reply);
+    pub fn vorlo_derive_serialize(input: Chunk, accepts_literal: LiteralCheck, reply: Reply);
+    pub fn vorlo_derive_deserialize(input: Chunk, accepts_literal: LiteralCheck, reply: Reply);
 }

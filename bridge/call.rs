@@ -7,6 +7,7 @@ use proc_macro::TokenStream;
 use std::any::Any;
 use std::ffi::c_void;
 use std::panic::{self, AssertUnwindSafe};
+use std::{slice, str};
 
 /// A panic must not unwind through C++, so it waits here until the call has returned.
 struct Call<'a> {
@@ -26,9 +27,14 @@ pub fn expand(derive: Derive, item: TokenStream) -> TokenStream {
         failure: receive_failure,
     };
     // SAFETY: `input` and `call` outlive the C call, which keeps no pointer and never unwinds.
-    unsafe { derive(input.lend(), reply) };
+    unsafe { derive(input.lend(), accepts_literal, reply) };
     call.outcome
         .unwrap_or_else(|payload| panic::resume_unwind(payload))
+}
+
+unsafe extern "C" fn accepts_literal(spelling: *const u8, size: usize) -> bool {
+    let spelling = str::from_utf8(slice::from_raw_parts(spelling, size));
+    panic::catch_unwind(|| spelling.ok().and_then(output::new_literal).is_some()).unwrap_or(false)
 }
 
 unsafe extern "C" fn receive_output(context: *mut c_void, chunks: Slice<Chunk>) {

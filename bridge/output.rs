@@ -87,7 +87,7 @@ fn new_leaf(token: &Token, text: &str, span: Span) -> TokenTree {
     }
     let spelling = &text[start..start + token.length as usize];
     if let Kind::Literal = token.kind {
-        let mut literal = new_literal(spelling);
+        let mut literal = new_literal(spelling).expect("only accepted literals are generated");
         literal.set_span(span);
         return TokenTree::Literal(literal);
     }
@@ -98,18 +98,14 @@ fn new_leaf(token: &Token, text: &str, span: Span) -> TokenTree {
 }
 
 /// Parsing a literal starts up the compiler's parser, so the commonest forms go around it.
-fn new_literal(spelling: &str) -> Literal {
+pub fn new_literal(spelling: &str) -> Option<Literal> {
     let made = match spelling.as_bytes() {
         escaped if escaped.contains(&b'\\') => None,
         [b'"', .., b'"'] => Some(Literal::string(&spelling[1..spelling.len() - 1])),
         [b'b', b'"', bytes @ .., b'"'] => Some(Literal::byte_string(bytes)),
         _ => None,
     };
-    made.unwrap_or_else(|| {
-        spelling
-            .parse()
-            .expect("the lexer admits only valid literals")
-    })
+    made.or_else(|| spelling.parse().ok())
 }
 
 fn new_group(token: &Token, contents: Vec<TokenTree>, span: Span) -> TokenTree {

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto input = vorlo::test::try_source({reinterpret_cast<const char*>(data), size});
   if (!input) return 0;
   for (const auto derive : {vorlo::derive_serialize, vorlo::derive_deserialize}) {
-    const vorlo::Tokens output = derive(input->tokens);
+    const vorlo::Tokens output = derive(input->tokens, vorlo::test::any_literal);
     if (const auto fault = vorlo::test::hand_over_fault(output, *input)) vorlo::bug(*fault);
   }
   return 0;

@@ -2,9 +2,8 @@
 
 #include <exception>
 #include <string_view>
+#include <utility>
 #include <vector>
-
-#include "lib.h"
 
 namespace vorlo::ffi {
 namespace {
@@ -21,10 +20,10 @@ Container copy(Slice<typename Container::value_type> slice) {
 
 }  // namespace
 
-void run(Tokens (*derive)(Tokens), LentChunk input, Reply reply) noexcept {
+void run(Derive derive, LentChunk input, LiteralCheck accepts_literal, Reply reply) noexcept {
   try {
-    const Tokens output =
-        derive(Tokens({copy<std::vector<Token>>(input.tokens), copy<std::string>(input.text)}));
+    Tokens item({copy<std::vector<Token>>(input.tokens), copy<std::string>(input.text)});
+    const Tokens output = derive(std::move(item), accepts_literal);
     std::vector<LentChunk> chunks;
     for (const Chunk* chunk : output.chunks()) {
       chunks.push_back({lend(chunk->tokens), lend(chunk->text)});
@@ -37,12 +36,12 @@ void run(Tokens (*derive)(Tokens), LentChunk input, Reply reply) noexcept {
   }
 }
 
-void vorlo_derive_serialize(LentChunk input, Reply reply) noexcept {
-  run(derive_serialize, input, reply);
+void vorlo_derive_serialize(LentChunk input, LiteralCheck accepts_literal, Reply reply) noexcept {
+  run(derive_serialize, input, accepts_literal, reply);
 }
 
-void vorlo_derive_deserialize(LentChunk input, Reply reply) noexcept {
-  run(derive_deserialize, input, reply);
+void vorlo_derive_deserialize(LentChunk input, LiteralCheck accepts_literal, Reply reply) noexcept {
+  run(derive_deserialize, input, accepts_literal, reply);
 }
 
 }  // namespace vorlo::ffi

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "tokens/tokens.h"
+#include "lib.h"
 
 namespace vorlo::ffi {
 
@@ -27,12 +27,12 @@ struct Reply {
   void (*failure)(void* context, Slice<char> message);
 };
 
-// Runs `derive`. Whatever it throws becomes the failure.
-void run(Tokens (*derive)(Tokens), LentChunk input, Reply reply) noexcept;
+// Runs `derive`. Whatever it throws becomes the failure. `accepts_literal` may not unwind.
+void run(Derive derive, LentChunk input, LiteralCheck accepts_literal, Reply reply) noexcept;
 
 extern "C" {
-void vorlo_derive_serialize(LentChunk input, Reply reply) noexcept;
-void vorlo_derive_deserialize(LentChunk input, Reply reply) noexcept;
+void vorlo_derive_serialize(LentChunk input, LiteralCheck accepts_literal, Reply reply) noexcept;
+void vorlo_derive_deserialize(LentChunk input, LiteralCheck accepts_literal, Reply reply) noexcept;
 }
 
 }  // namespace vorlo::ffi

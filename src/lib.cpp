@@ -10,10 +10,11 @@
 namespace vorlo {
 namespace {
 
-Tokens derive(Tokens input, Tokens (*expand)(syntax::DeriveInput&)) {
+Tokens derive(Tokens input, LiteralCheck accepts_literal,
+              Tokens (*expand)(syntax::DeriveInput&, LiteralCheck)) {
   try {
     syntax::DeriveInput item = syntax::parse_derive_input(std::move(input));
-    return expand(item);
+    return expand(item, accepts_literal);
   } catch (const syntax::Error& error) {
     return error.to_compile_error();
   }
@@ -21,12 +22,12 @@ Tokens derive(Tokens input, Tokens (*expand)(syntax::DeriveInput&)) {
 
 }  // namespace
 
-Tokens derive_serialize(Tokens input) {
-  return derive(std::move(input), ser::expand_derive_serialize);
+Tokens derive_serialize(Tokens input, LiteralCheck accepts_literal) {
+  return derive(std::move(input), accepts_literal, ser::expand_derive_serialize);
 }
 
-Tokens derive_deserialize(Tokens input) {
-  return derive(std::move(input), de::expand_derive_deserialize);
+Tokens derive_deserialize(Tokens input, LiteralCheck accepts_literal) {
+  return derive(std::move(input), accepts_literal, de::expand_derive_deserialize);
 }
 
 }  // namespace vorlo

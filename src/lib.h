@@ -2,11 +2,14 @@
 // of the item's mistakes. Only a bug of ours leaves them as an exception.
 #pragma once
 
+#include "tokens/lexer.h"
 #include "tokens/tokens.h"
 
 namespace vorlo {
 
-Tokens derive_serialize(Tokens input);
-Tokens derive_deserialize(Tokens input);
+using Derive = Tokens (*)(Tokens input, LiteralCheck accepts_literal);
+
+Tokens derive_serialize(Tokens input, LiteralCheck accepts_literal);
+Tokens derive_deserialize(Tokens input, LiteralCheck accepts_literal);
 
 }  // namespace vorlo

@@ -103,6 +103,24 @@ fn every_mistake_is_reported_over_its_tokens_in_every_edition() {
 }
 
 #[test]
+fn a_string_may_hold_only_the_literals_of_its_edition() {
+    let source = r##"
+        extern crate vorlo_derive;
+        #[macro_export]
+        macro_rules! m { ($any:tt) => { u8 } }
+
+        #[derive(vorlo_derive::Serialize)]
+        #[vorlo(bound = r#"m!(c"a"): Sized"#)]
+        pub struct S;
+    "##;
+    let refused = [r##"[r#"m!(c"a"): Sized"#] expected a string of valid Rust tokens"##];
+    for (edition, expected) in [("2015", &refused[..]), ("2018", &refused), ("2021", &[])] {
+        let found = diagnostics(&format!("literal_{edition}"), edition, "vorlo", source);
+        assert_eq!(found, expected, "{edition}");
+    }
+}
+
+#[test]
 fn type_errors_are_reported_at_the_field_or_the_string() {
     let source = r#"
         pub struct Opaque;

@@ -8,10 +8,10 @@
 
 namespace vorlo {
 
-ast::Container checked_model(syntax::DeriveInput& input, DeriveKind derive,
-                             Preconditions check_preconditions) {
+ast::Container checked_model(syntax::DeriveInput& input, LiteralCheck accepts_literal,
+                             DeriveKind derive, Preconditions check_preconditions) {
   receiver::replace_receiver(input);
-  ctxt::Ctxt cx;
+  ctxt::Ctxt cx(accepts_literal);
   std::optional<ast::Container> container =
       ast::Container::from_ast(cx, input, derive, private_::ident());
   if (container) check_preconditions(cx, *container);

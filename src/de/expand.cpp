@@ -84,9 +84,9 @@ Tokens result_type(const ast::Container& container, const Parameters& params) {
 
 }  // namespace
 
-Tokens expand_derive_deserialize(syntax::DeriveInput& input) {
+Tokens expand_derive_deserialize(syntax::DeriveInput& input, LiteralCheck accepts_literal) {
   const ast::Container container =
-      checked_model(input, DeriveKind::Deserialize, check_preconditions);
+      checked_model(input, accepts_literal, DeriveKind::Deserialize, check_preconditions);
   const Parameters params = Parameters::of(container);
   const Lifetime de_lifetime = params.de_lifetime();
   const Tokens body = frame::function_body(container, {select_body(container, params)});

@@ -7,7 +7,8 @@
 
 namespace vorlo::ctxt {
 
-Ctxt::Ctxt() : exceptions_in_flight_(std::uncaught_exceptions()) {}
+Ctxt::Ctxt(LiteralCheck accepts_literal)
+    : accepts_literal_(accepts_literal), exceptions_in_flight_(std::uncaught_exceptions()) {}
 
 Ctxt::~Ctxt() noexcept(false) {
   const bool is_unwinding = std::uncaught_exceptions() > exceptions_in_flight_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "syntax/error.h"
+#include "tokens/lexer.h"
 #include "tokens/range.h"
 
 namespace vorlo::ctxt {
@@ -11,11 +12,14 @@ namespace vorlo::ctxt {
 // Collects the mistakes in one item, so that the user sees them all at once.
 class Ctxt {
  public:
-  Ctxt();
+  explicit Ctxt(LiteralCheck accepts_literal);
   Ctxt(const Ctxt&) = delete;
   Ctxt& operator=(const Ctxt&) = delete;
   // Dropping a collector without `check` would lose errors, and is a bug.
   ~Ctxt() noexcept(false);
+
+  // Finds the one kind of mistake that only the compiler knows of.
+  LiteralCheck literal_check() const { return accepts_literal_; }
 
   void error_spanned_by(const TokenRange& node, std::string message);
   void error_spanned_by(Span token, std::string message);
@@ -25,6 +29,7 @@ class Ctxt {
   void check() &&;
 
  private:
+  LiteralCheck accepts_literal_;
   std::optional<syntax::Error> errors_;
   bool is_checked_ = false;
   int exceptions_in_flight_;

@@ -56,8 +56,9 @@ Tokens receiver(const ast::Container& container, const Parameters& params) {
 
 }  // namespace
 
-Tokens expand_derive_serialize(syntax::DeriveInput& input) {
-  const ast::Container container = checked_model(input, DeriveKind::Serialize, check_preconditions);
+Tokens expand_derive_serialize(syntax::DeriveInput& input, LiteralCheck accepts_literal) {
+  const ast::Container container =
+      checked_model(input, accepts_literal, DeriveKind::Serialize, check_preconditions);
   const Parameters params = Parameters::of(container);
   const Tokens body = frame::function_body(container, {select_body(container, params)});
   const Tokens function = serialize_fn(receiver(container, params), {"__serializer"}, body);

@@ -5,7 +5,6 @@
 
 #include "syntax/error.h"
 #include "syntax/parse.h"
-#include "tokens/lexer.h"
 #include "tokens/unescape.h"
 
 namespace vorlo::syntax {
@@ -27,13 +26,22 @@ TokenRange limited(const TokenRange& node) {
   return node;
 }
 
+bool has_refused_literal(const Tokens& tokens, LiteralCheck accepts_literal) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Literal) continue;
+    const std::string_view spelling = tokens.spelling(i);
+    if (!accepts_literal(spelling.data(), spelling.size())) return true;
+  }
+  return false;
+}
+
 [[noreturn]] void fail_at(const StringLiteral& literal, const char* message) {
   throw Error({literal.span, literal.span}, message);
 }
 
 }  // namespace
 
-std::optional<StringLiteral> as_string_literal(const Expr& expr) {
+std::optional<StringLiteral> as_string_literal(const Expr& expr, LiteralCheck accepts_literal) {
   const Cursor token = Cursor(expr.tokens, Span::CallSite).peeled();
   if (!token.at(TokenKind::Literal) || token.position() + 1 != expr.tokens.end()) {
     return std::nullopt;
@@ -43,12 +51,15 @@ std::optional<StringLiteral> as_string_literal(const Expr& expr) {
   if (!quoted || !quoted->is_str) return std::nullopt;
   return StringLiteral{.value = std::move(quoted->value),
                        .suffix = std::string(spelling.substr(quoted->size)),
-                       .span = token.span()};
+                       .span = token.span(),
+                       .accepts_literal = accepts_literal};
 }
 
 Cursor lex_contents(const StringLiteral& literal) {
   std::optional<Tokens> tokens = lex(literal.value, literal.span);
-  if (!tokens) fail_at(literal, "expected a string of valid Rust tokens");
+  if (!tokens || has_refused_literal(*tokens, literal.accepts_literal)) {
+    fail_at(literal, "expected a string of valid Rust tokens");
+  }
   return {TokenRange(std::move(*tokens)), literal.span};
 }
 

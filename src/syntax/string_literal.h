@@ -7,6 +7,7 @@
 
 #include "syntax/cursor.h"
 #include "syntax/generics.h"
+#include "tokens/lexer.h"
 
 namespace vorlo::syntax {
 
@@ -14,10 +15,11 @@ struct StringLiteral {
   std::string value;
   std::string suffix;
   Span span = Span::CallSite;
+  LiteralCheck accepts_literal = nullptr;  // for the literals inside `value`
 };
 
 // The string literal that `expr` is, inside any number of invisible groups.
-std::optional<StringLiteral> as_string_literal(const Expr& expr);
+std::optional<StringLiteral> as_string_literal(const Expr& expr, LiteralCheck accepts_literal);
 
 // The tokens inside `literal`, all at its span.
 Cursor lex_contents(const StringLiteral& literal);

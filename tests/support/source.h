@@ -31,4 +31,7 @@ std::optional<Source> try_source(std::string_view text);
 // The same for text that is known to lex.
 inline Source source(std::string_view text) { return try_source(text).value(); }
 
+// The `LiteralCheck` of a compiler that takes whatever the lexer does.
+inline bool any_literal(const char*, std::size_t) { return true; }
+
 }  // namespace vorlo::test

@@ -17,7 +17,8 @@ using Case = std::pair<std::string_view, std::string_view>;
 template <class Parameters>
 Parameters parameters_of(std::string_view text) {
   syntax::DeriveInput item = syntax::parse_derive_input(source(text).tokens);
-  return Parameters::of(checked_model(item, DeriveKind::Serialize, [](auto&, auto&) {}));
+  return Parameters::of(
+      checked_model(item, any_literal, DeriveKind::Serialize, [](auto&, auto&) {}));
 }
 
 // With the runtime's paths shortened.

@@ -27,8 +27,8 @@ void expect_file(const fs::path& path, const std::string& actual) {
   EXPECT_EQ(read(path), actual) << path;
 }
 
-Tokens expand(Tokens (*derive)(Tokens), const Source& input) {
-  Tokens output = derive(input.tokens);
+Tokens expand(Derive derive, const Source& input) {
+  Tokens output = derive(input.tokens, any_literal);
   EXPECT_EQ(hand_over_fault(output, input), std::nullopt) << input.text;
   return output;
 }

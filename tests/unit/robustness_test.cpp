@@ -40,7 +40,7 @@ constexpr Nest nested_types[] = {
 };
 
 bool is_rejected(const std::string& item) {
-  return derive_deserialize(source(item).tokens).spelling(0) == "compile_error";
+  return derive_deserialize(source(item).tokens, any_literal).spelling(0) == "compile_error";
 }
 
 TEST(Nesting, WorksAtAnyReasonableDepth) {
@@ -70,13 +70,13 @@ TEST(Nesting, IsNotWhatAChainOfOperatorsIs) {
 }
 
 TEST(Boundary, TurnsABugIntoAFailure) {
-  const auto forgets_to_check = [](Tokens tokens) {
-    const ctxt::Ctxt cx;
+  const auto forgets_to_check = [](Tokens tokens, LiteralCheck accepts_literal) {
+    const ctxt::Ctxt cx(accepts_literal);
     return tokens;
   };
   std::string failure;
   ffi::run(
-      forgets_to_check, {},
+      forgets_to_check, {}, any_literal,
       {.context = &failure,
        .output = [](void*, ffi::Slice<ffi::LentChunk>) { ADD_FAILURE() << "there is no output"; },
        .failure =
@@ -93,7 +93,9 @@ TEST(Threads, ShareNothing) {
     enum E<T> { A, B(Box<Self>, T), C { #[vorlo(flatten, with = "m")] a: T } }
   )")
                           .tokens;
-  const auto expand = [&] { return flat(derive_serialize(item)) + flat(derive_deserialize(item)); };
+  const auto expand = [&] {
+    return flat(derive_serialize(item, any_literal)) + flat(derive_deserialize(item, any_literal));
+  };
   std::vector<std::string> outputs(8);
   {
     std::vector<std::jthread> threads;

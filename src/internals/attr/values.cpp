@@ -82,7 +82,8 @@ std::optional<syntax::StringLiteral> get_lit_str2(Ctxt& cx, Symbol keyword, Symb
                                                   const Meta& meta) {
   meta.input.expect("=");
   const syntax::Expr value = syntax::parse_expr(meta.input);
-  std::optional<syntax::StringLiteral> literal = syntax::as_string_literal(value);
+  std::optional<syntax::StringLiteral> literal =
+      syntax::as_string_literal(value, cx.literal_check());
   if (!literal) {
     cx.error_spanned_by(value.tokens,
                         format(R"(expected vorlo {} attribute to be a string: `{} = "..."`)",
