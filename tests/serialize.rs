@@ -38,7 +38,7 @@ struct Opaque;
 #[test]
 fn struct_shapes() {
     #[derive(Serialize)]
-    #[vorlo(rename = "Renamed")]
+    #[vorlo(rename(serialize = "Renamed"))]
     struct Unit;
     #[derive(Serialize)]
     struct Newtype(#[vorlo(skip)] u8);

@@ -42,6 +42,26 @@ fn named_fields() {
 }
 
 #[test]
+fn a_rule_renames_the_direction_that_has_no_name_of_its_own() {
+    #[derive(Serialize, Deserialize, Debug, PartialEq)]
+    #[vorlo(rename_all = "UPPERCASE")]
+    struct Sides {
+        #[vorlo(rename(serialize = "out"))]
+        a: u8,
+        #[vorlo(rename(deserialize = "in"))]
+        b: u8,
+    }
+
+    let text = vorlo::json::to_string(&Sides { a: 1, b: 2 });
+    assert_eq!(text.unwrap(), r#"{"out":1,"B":2}"#);
+    reads(r#"{"A": 1, "in": 2}"#, Sides { a: 1, b: 2 });
+    rejects::<Sides>(&[
+        (r#"{"A": 1, "B": 2}"#, "missing field `in`"),
+        (r#"{"A": 1, "A": 1}"#, "duplicate field `A`"),
+    ]);
+}
+
+#[test]
 fn other_shapes() {
     #[derive(Serialize, Deserialize, Debug, PartialEq)]
     #[vorlo(expecting = "nothing at all")]
@@ -79,10 +99,12 @@ fn defaults_and_functions() {
         a: u8,
         #[vorlo(default = "seven")]
         b: u8,
+        #[vorlo(skip)]
+        c: u8,
     }
     impl Default for OnContainer {
         fn default() -> Self {
-            OnContainer { a: 3, b: 4 }
+            OnContainer { a: 3, b: 4, c: 5 }
         }
     }
 
@@ -98,7 +120,7 @@ fn defaults_and_functions() {
     }
     rejects::<OnFields<u8>>(&[("{}", "missing field `required`")]);
     for text in ["{}", "[]"] {
-        reads(text, OnContainer { a: 3, b: 7 });
+        reads(text, OnContainer { a: 3, b: 7, c: 5 });
     }
 }
 
