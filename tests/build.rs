@@ -1,34 +1,11 @@
 //! The first build of a crate that depends on this one, in shells that are set up for other work.
 #![deny(warnings)]
 
-use std::fs;
-use std::path::{Path, PathBuf};
-use std::process::Command;
+mod user;
 
-/// A crate that uses a derive, with two files for a shell's settings to name.
-fn user_package() -> PathBuf {
-    let package = Path::new(env!("CARGO_TARGET_TMPDIR")).join("shells");
-    let root = env!("CARGO_MANIFEST_DIR");
-    let manifest = format!(
-        r#"
-        workspace = {{}}
-        package = {{ name = "user", edition = "2021" }}
-        lib.path = "lib.rs"
-        dependencies.vorlo_derive.path = '{root}'
-        dependencies.vorlo.path = '{root}/stand-in'
-        "#
-    );
-    fs::create_dir_all(&package).unwrap();
-    for (name, text) in [
-        ("Cargo.toml", manifest.as_str()),
-        ("lib.rs", "#[derive(vorlo_derive::Serialize)] pub struct S;"),
-        ("old-compiler", r#"exec c++ "$@" -std=c++17"#),
-        ("cross.cmake", "set(CMAKE_CXX_COMPILER absent)"),
-    ] {
-        fs::write(package.join(name), text).unwrap();
-    }
-    package
-}
+use std::fs;
+use std::path::Path;
+use std::process::Command;
 
 /// Cargo's log, as an error if the check failed.
 fn check(package: &Path, settings: &[(&str, &str)]) -> Result<String, String> {
@@ -51,7 +28,14 @@ fn check(package: &Path, settings: &[(&str, &str)]) -> Result<String, String> {
 /// One target folder serves throughout, so a setting that stuck would fail the steps after it.
 #[test]
 fn a_build_works_or_says_what_to_change() {
-    let package = user_package();
+    let source = "#[derive(vorlo_derive::Serialize)] pub struct S;";
+    let package = user::package("shells", "2021", "vorlo", source);
+    for (name, text) in [
+        ("old-compiler", r#"exec c++ "$@" -std=c++17"#),
+        ("cross.cmake", "set(CMAKE_CXX_COMPILER absent)"),
+    ] {
+        fs::write(package.join(name), text).unwrap();
+    }
     let old_compiler = format!("sh {}/old-compiler", package.display());
     let toolchain = format!("{}/cross.cmake", package.display());
 

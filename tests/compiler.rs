@@ -1,10 +1,11 @@
 //! Whole crates that depend on this one, and what the compiler says about them.
 #![deny(warnings)]
 
+mod user;
+
 use std::collections::BTreeSet;
-use std::path::Path;
+use std::iter;
 use std::process::Command;
-use std::{fs, iter};
 use vorlo_derive::Deserialize;
 
 #[derive(Deserialize)]
@@ -31,21 +32,7 @@ struct Location {
 
 /// Checks `source` as a library, and gives each error and warning as `[each code it marks] message`.
 fn diagnostics(name: &str, edition: &str, runtime: &str, source: &str) -> Vec<String> {
-    let users = Path::new(env!("CARGO_TARGET_TMPDIR")).join("users");
-    let package = users.join(name);
-    let root = env!("CARGO_MANIFEST_DIR");
-    let manifest = format!(
-        r#"
-        workspace = {{}}
-        package = {{ name = "{name}", edition = "{edition}" }}
-        lib.path = "lib.rs"
-        dependencies.vorlo_derive.path = '{root}'
-        dependencies.{runtime} = {{ package = "vorlo", path = '{root}/stand-in' }}
-        "#
-    );
-    fs::create_dir_all(&package).unwrap();
-    fs::write(package.join("Cargo.toml"), manifest).unwrap();
-    fs::write(package.join("lib.rs"), source).unwrap();
+    let package = user::package(name, edition, runtime, source);
     let output = Command::new(env!("CARGO"))
         .args([
             "check",
@@ -53,7 +40,7 @@ fn diagnostics(name: &str, edition: &str, runtime: &str, source: &str) -> Vec<St
             "--message-format=json",
             "--target-dir",
         ])
-        .arg(users.join("target"))
+        .arg(package.with_file_name("target"))
         .current_dir(package)
         .output()
         .unwrap();
